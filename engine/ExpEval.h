@@ -1,0 +1,173 @@
+// The expression engine: typed value nodes built from an expression text.
+// Standard library only; texts are single-byte strings in the data file's code page.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Value kinds, in the order that CanReadAs and CommonType compare them by.
+enum TExprType : std::uint8_t { ttObject, ttString, ttFloat, ttInteger, ttEnumerated, ttBoolean };
+
+enum TOperator : std::uint8_t {
+  opNot, opExp, opMult, opDivide, opDiv, opMod, opAnd, opShl, opShr,
+  opPlus, opMinus, opOr, opXor, opEq, opNEq, opLT, opGT, opLTE, opGTE
+};
+
+extern const std::array<const char*, 6> ExprTypeNames;
+extern const std::array<const char*, 19> OperatorNames;
+extern const std::array<const char*, 2> BooleanNames;  // FALSE, TRUE
+
+// The engine's own errors.
+class EExpression : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Arithmetic and conversion faults: distinct from EExpression, each with its fixed message.
+class EMathError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+class EDivByZero : public EMathError {
+public:
+  EDivByZero() : EMathError("Division by zero") {}
+};
+class EZeroDivide : public EMathError {
+public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+class EInvalidOp : public EMathError {
+public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+class EOverflow : public EMathError {
+public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+class EIntOverflow : public EMathError {
+public:
+  EIntOverflow() : EMathError("Integer overflow") {}
+};
+class EConvertError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+class EListError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Run-time type records of host values, and the engine's four fixed ones.
+enum class TTypeKind : std::uint8_t {
+  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
+  tkWChar, tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray
+};
+
+struct TTypeInfo {
+  TTypeKind Kind = TTypeKind::tkUnknown;
+  std::string Name;
+  std::vector<std::string> EnumNames;  // identifiers of an enumeration, by ordinal
+};
+
+const TTypeInfo& StringTypeInfo();
+const TTypeInfo& DoubleTypeInfo();
+const TTypeInfo& IntegerTypeInfo();
+const TTypeInfo& BooleanTypeInfo();
+
+// Host reflection: what the property node needs to know of the objects it reads.
+class IReflection;
+
+// A reference to a host object; never owned by the engine. Instance null means no object.
+struct TObjectRef {
+  const void* Instance = nullptr;
+  const IReflection* Host = nullptr;
+};
+
+struct TPropInfo {
+  std::string Name;
+  TTypeInfo PropType;
+  int Index = -1;  // the host's own handle of the property
+};
+
+class IReflection {
+public:
+  virtual ~IReflection() = default;
+  virtual std::string ClassName(const void* instance) const = 0;
+  // Published property of the instance's class or an ancestor; names compare ASCII-case-insensitively.
+  virtual std::optional<TPropInfo> FindProperty(const void* instance, std::string_view name) const = 0;
+  virtual std::int64_t ReadOrdinal(const void* instance, const TPropInfo& prop) const = 0;
+  virtual double ReadFloat(const void* instance, const TPropInfo& prop) const = 0;
+  virtual std::string ReadString(const void* instance, const TPropInfo& prop) const = 0;
+  virtual TObjectRef ReadObject(const void* instance, const TPropInfo& prop) const = 0;
+};
+
+// The interface of every node. Holders keep IValueRef references; a tree lives while its root is held.
+class IValue {
+public:
+  virtual ~IValue() = default;
+  virtual bool ValidParameters() const = 0;
+  virtual bool CanReadAs(TExprType kind) const = 0;
+  virtual const TTypeInfo& TypeInfo() const = 0;
+  virtual std::string AsString() const = 0;
+  virtual double AsFloat() const = 0;
+  virtual std::int32_t AsInteger() const = 0;
+  virtual bool AsBoolean() const = 0;
+  virtual TObjectRef AsObject() const = 0;
+  virtual TExprType ExprType() const = 0;
+  virtual std::string TypeName() const = 0;
+};
+using IValueRef = std::shared_ptr<IValue>;
+
+// Base of all nodes: the default conversions between kinds.
+class TExpression : public IValue {
+public:
+  bool ValidParameters() const override;
+  bool CanReadAs(TExprType kind) const final;
+  const TTypeInfo& TypeInfo() const override;
+  std::string AsString() const override;
+  double AsFloat() const override;
+  std::int32_t AsInteger() const override;
+  bool AsBoolean() const override;
+  TObjectRef AsObject() const override;
+  std::string TypeName() const override;
+
+protected:
+  // The node's class name, shown by "Cannot provide TypeInfo for %s".
+  virtual const char* ClassName() const = 0;
+};
+
+[[noreturn]] void IncompatibleTypes(TExprType first, TExprType second);
+
+// Parameters of a call, in the order of the text.
+class TParameterList {
+public:
+  void Add(IValueRef value);
+  const IValueRef& Get(int index) const;  // EListError "List index out of bounds (%d)"
+  int Count() const;
+
+private:
+  std::vector<IValueRef> Items;
+};
+using TParameterListPtr = std::unique_ptr<TParameterList>;
+
+// Resolver of identifiers the engine does not know. It receives the upper-cased name and the
+// parameter list (null without parentheses); a node it returns takes the list over, and a
+// resolver that returns null must leave the list alone.
+using TIdentifierFunction = std::function<IValueRef(const std::string& name, TParameterListPtr& params)>;
+
+// Builds the tree of an expression text; raises on any error and leaves nothing behind.
+IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver = {});
+
+// The text of a double as the engine writes it: 15 significant digits, fixed from 1E-4 to below 1E15.
+std::string FloatText(double value, char decimalSeparator);
+
+// The decimal separator of float texts that nodes produce; set by the caller, "." by default.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
