@@ -16,8 +16,25 @@
 enum TExprType : std::uint8_t { ttObject, ttString, ttFloat, ttInteger, ttEnumerated, ttBoolean };
 
 enum TOperator : std::uint8_t {
-  opNot, opExp, opMult, opDivide, opDiv, opMod, opAnd, opShl, opShr,
-  opPlus, opMinus, opOr, opXor, opEq, opNEq, opLT, opGT, opLTE, opGTE
+  opNot,
+  opExp,
+  opMult,
+  opDivide,
+  opDiv,
+  opMod,
+  opAnd,
+  opShl,
+  opShr,
+  opPlus,
+  opMinus,
+  opOr,
+  opXor,
+  opEq,
+  opNEq,
+  opLT,
+  opGT,
+  opLTE,
+  opGTE
 };
 
 extern const std::array<const char*, 6> ExprTypeNames;
@@ -26,48 +43,64 @@ extern const std::array<const char*, 2> BooleanNames;  // FALSE, TRUE
 
 // The engine's own errors.
 class EExpression : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 // Arithmetic and conversion faults: distinct from EExpression, each with its fixed message.
 class EMathError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 class EDivByZero : public EMathError {
-public:
+ public:
   EDivByZero() : EMathError("Division by zero") {}
 };
 class EZeroDivide : public EMathError {
-public:
+ public:
   EZeroDivide() : EMathError("Floating point division by zero") {}
 };
 class EInvalidOp : public EMathError {
-public:
+ public:
   EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 class EOverflow : public EMathError {
-public:
+ public:
   EOverflow() : EMathError("Floating point overflow") {}
 };
 class EIntOverflow : public EMathError {
-public:
+ public:
   EIntOverflow() : EMathError("Integer overflow") {}
 };
 class EConvertError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 class EListError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 // Run-time type records of host values, and the engine's four fixed ones.
 enum class TTypeKind : std::uint8_t {
-  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
-  tkWChar, tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray
+  tkUnknown,
+  tkInteger,
+  tkChar,
+  tkEnumeration,
+  tkFloat,
+  tkString,
+  tkSet,
+  tkClass,
+  tkMethod,
+  tkWChar,
+  tkLString,
+  tkWString,
+  tkVariant,
+  tkArray,
+  tkRecord,
+  tkInterface,
+  tkInt64,
+  tkDynArray
 };
 
 struct TTypeInfo {
@@ -80,6 +113,9 @@ const TTypeInfo& StringTypeInfo();
 const TTypeInfo& DoubleTypeInfo();
 const TTypeInfo& IntegerTypeInfo();
 const TTypeInfo& BooleanTypeInfo();
+
+// The identifier of an ordinal of an enumerated type; EExpression when the type has no such value.
+const std::string& EnumIdentifier(const TTypeInfo& type, std::int64_t ordinal);
 
 // Host reflection: what the property node needs to know of the objects it reads.
 class IReflection;
@@ -97,7 +133,7 @@ struct TPropInfo {
 };
 
 class IReflection {
-public:
+ public:
   virtual ~IReflection() = default;
   virtual std::string ClassName(const void* instance) const = 0;
   // Published property of the instance's class or an ancestor; names compare ASCII-case-insensitively.
@@ -108,9 +144,12 @@ public:
   virtual TObjectRef ReadObject(const void* instance, const TPropInfo& prop) const = 0;
 };
 
+// The class name of an object; EExpression when the reference holds no object.
+std::string ObjectClassName(const TObjectRef& object);
+
 // The interface of every node. Holders keep IValueRef references; a tree lives while its root is held.
 class IValue {
-public:
+ public:
   virtual ~IValue() = default;
   virtual bool ValidParameters() const = 0;
   virtual bool CanReadAs(TExprType kind) const = 0;
@@ -127,7 +166,7 @@ using IValueRef = std::shared_ptr<IValue>;
 
 // Base of all nodes: the default conversions between kinds.
 class TExpression : public IValue {
-public:
+ public:
   bool ValidParameters() const override;
   bool CanReadAs(TExprType kind) const final;
   const TTypeInfo& TypeInfo() const override;
@@ -138,7 +177,7 @@ public:
   TObjectRef AsObject() const override;
   std::string TypeName() const override;
 
-protected:
+ protected:
   // The node's class name, shown by "Cannot provide TypeInfo for %s".
   virtual const char* ClassName() const = 0;
 };
@@ -147,12 +186,12 @@ protected:
 
 // Parameters of a call, in the order of the text.
 class TParameterList {
-public:
+ public:
   void Add(IValueRef value);
   const IValueRef& Get(int index) const;  // EListError "List index out of bounds (%d)"
   int Count() const;
 
-private:
+ private:
   std::vector<IValueRef> Items;
 };
 using TParameterListPtr = std::unique_ptr<TParameterList>;

@@ -1,0 +1,196 @@
+// What all nodes share: the name tables, the default conversions between kinds, the engine's type
+// records and the text of a double.
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "ExpEval.h"
+
+const std::array<const char*, 6> ExprTypeNames = {"Object",  "String",     "Float",
+                                                  "Integer", "Enumerated", "Boolean"};
+
+const std::array<const char*, 19> OperatorNames = {
+    "opNot",   "opExp", "opMult", "opDivide", "opDiv", "opMod", "opAnd", "opShl", "opShr", "opPlus",
+    "opMinus", "opOr",  "opXor",  "opEq",     "opNEq", "opLT",  "opGT",  "opLTE", "opGTE"};
+
+const std::array<const char*, 2> BooleanNames = {"FALSE", "TRUE"};
+
+namespace {
+
+[[noreturn]] void CannotRead(TExprType kind, const char* as) {
+  throw EExpression(std::string("Cannot read ") + ExprTypeNames[kind] + " as " + as);
+}
+
+std::atomic<char> decimalSeparator{'.'};
+
+}  // namespace
+
+const TTypeInfo& StringTypeInfo() {
+  static const TTypeInfo info{TTypeKind::tkLString, "String", {}};
+  return info;
+}
+
+const TTypeInfo& DoubleTypeInfo() {
+  static const TTypeInfo info{TTypeKind::tkFloat, "Double", {}};
+  return info;
+}
+
+const TTypeInfo& IntegerTypeInfo() {
+  static const TTypeInfo info{TTypeKind::tkInteger, "Integer", {}};
+  return info;
+}
+
+const TTypeInfo& BooleanTypeInfo() {
+  static const TTypeInfo info{TTypeKind::tkEnumeration, "Boolean", {"False", "True"}};
+  return info;
+}
+
+const std::string& EnumIdentifier(const TTypeInfo& type, std::int64_t ordinal) {
+  if (ordinal < 0 || static_cast<std::uint64_t>(ordinal) >= type.EnumNames.size())
+    throw EExpression("Value " + std::to_string(ordinal) + " out of range of " + type.Name);
+  return type.EnumNames[static_cast<std::size_t>(ordinal)];
+}
+
+std::string ObjectClassName(const TObjectRef& object) {
+  if (object.Instance == nullptr || object.Host == nullptr) throw EExpression("Object reference is nil");
+  return object.Host->ClassName(object.Instance);
+}
+
+void IncompatibleTypes(TExprType first, TExprType second) {
+  throw EExpression(std::string("Type ") + ExprTypeNames[first] + " is incompatible with type " +
+                    ExprTypeNames[second]);
+}
+
+bool TExpression::ValidParameters() const {
+  return true;
+}
+
+bool TExpression::CanReadAs(TExprType kind) const {
+  const TExprType own = ExprType();
+  if (own != ttObject && kind != ttObject) return own >= kind;
+  return own == kind;
+}
+
+const TTypeInfo& TExpression::TypeInfo() const {
+  switch (ExprType()) {
+    case ttString:
+      return StringTypeInfo();
+    case ttFloat:
+      return DoubleTypeInfo();
+    case ttInteger:
+      return IntegerTypeInfo();
+    case ttBoolean:
+      return BooleanTypeInfo();
+    case ttObject:
+    case ttEnumerated:
+      break;
+  }
+  throw EExpression(std::string("Cannot provide TypeInfo for ") + ClassName());
+}
+
+std::string TExpression::AsString() const {
+  const TExprType kind = ExprType();
+  switch (kind) {
+    case ttObject:
+      return ObjectClassName(AsObject());
+    case ttString:
+      break;
+    case ttFloat:
+      return FloatText(AsFloat(), DecimalSeparator());
+    case ttInteger:
+      return std::to_string(AsInteger());
+    case ttEnumerated: {
+      const TTypeInfo& type = TypeInfo();
+      return EnumIdentifier(type, AsInteger());
+    }
+    case ttBoolean:
+      return BooleanNames[AsBoolean() ? 1 : 0];
+  }
+  CannotRead(kind, "String");
+}
+
+double TExpression::AsFloat() const {
+  const TExprType kind = ExprType();
+  if (kind == ttInteger || kind == ttEnumerated || kind == ttBoolean) return AsInteger();
+  CannotRead(kind, "Float");
+}
+
+std::int32_t TExpression::AsInteger() const {
+  const TExprType kind = ExprType();
+  if (kind == ttBoolean) return AsBoolean() ? 1 : 0;
+  CannotRead(kind, "Integer");
+}
+
+bool TExpression::AsBoolean() const {
+  CannotRead(ExprType(), "boolean");
+}
+
+TObjectRef TExpression::AsObject() const {
+  CannotRead(ExprType(), "object");
+}
+
+std::string TExpression::TypeName() const {
+  return TypeInfo().Name;
+}
+
+char DecimalSeparator() {
+  return decimalSeparator.load(std::memory_order_relaxed);
+}
+
+void SetDecimalSeparator(char separator) {
+  decimalSeparator.store(separator, std::memory_order_relaxed);
+}
+
+std::string FloatText(double value, char decimalSeparator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+
+  // The exact binary value rounded once to 15 significant digits: d.dddddddddddddde[+-]x
+  char scientific[32];
+  const auto written = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                                     std::chars_format::scientific, 14);
+  const char* mantissaEnd = std::find(scientific, written.ptr, 'e');
+  char digits[15];
+  int count = 0;
+  for (const char* p = scientific; p != mantissaEnd; ++p)
+    if (*p != '.') digits[count++] = *p;
+  while (digits[count - 1] == '0') --count;
+  int exponent = 0;
+  const char* exponentText = mantissaEnd + 1;
+  if (*exponentText == '+') ++exponentText;
+  std::from_chars(exponentText, written.ptr, exponent);
+  const int e = exponent + 1;  // the value is 0.d1d2... times ten to the e
+
+  std::string text;
+  text.reserve(24);
+  if (value < 0) text += '-';
+  if (e >= -3 && e <= 15) {
+    if (e <= 0) {
+      text += '0';
+      text += decimalSeparator;
+      text.append(static_cast<std::size_t>(-e), '0');
+      text.append(digits, static_cast<std::size_t>(count));
+    } else if (count <= e) {
+      text.append(digits, static_cast<std::size_t>(count));
+      text.append(static_cast<std::size_t>(e - count), '0');
+    } else {
+      text.append(digits, static_cast<std::size_t>(e));
+      text += decimalSeparator;
+      text.append(digits + e, static_cast<std::size_t>(count - e));
+    }
+  } else {
+    text += digits[0];
+    if (count > 1) {
+      text += decimalSeparator;
+      text.append(digits + 1, static_cast<std::size_t>(count - 1));
+    }
+    text += 'E';
+    char exponentDigits[8];
+    const auto end = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, e - 1);
+    text.append(exponentDigits, end.ptr);
+  }
+  return text;
+}
