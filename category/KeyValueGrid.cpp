@@ -1,0 +1,168 @@
+#include "KeyValueGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+
+#include "UserDialogs.h"
+
+namespace {
+
+// Refuses a name with "=" (a data file line would split there) and lets the grid see the editor's keys.
+class TNameValueDelegate : public QStyledItemDelegate {
+ public:
+  explicit TNameValueDelegate(TKeyValueGrid* grid) : QStyledItemDelegate(grid), Grid(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    editor->installEventFilter(Grid);
+    return editor;
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    const QString text = editor->property("text").toString();
+    if (index.column() == 0 && text.contains(u'=')) {
+      // Showing the warning moves the focus, and the editor then commits once more: warn only once.
+      if (!Warning) {
+        Warning = true;
+        UserDialogs().Warn(Grid, TKeyValueGrid::tr("Název jednotky nesmí obsahovat znak „=“."));
+        Warning = false;
+      }
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+ private:
+  TKeyValueGrid* Grid;
+  mutable bool Warning = false;
+};
+
+}  // namespace
+
+TKeyValueGrid::TKeyValueGrid(QWidget* parent) : QTableWidget(1, 2, parent) {
+  setItemDelegate(new TNameValueDelegate(this));
+  setEditTriggers(QAbstractItemView::AllEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setSectionsMovable(false);
+  setTabKeyNavigation(true);
+  ClearRows();
+}
+
+void TKeyValueGrid::ClearRows() {
+  {
+    const QScopedValueRollback removing(Removing, true);
+    setRowCount(0);
+  }
+  InsertRowAt(0);
+  OnlyPlaceholder = true;
+}
+
+void TKeyValueGrid::AppendRow(const QString& name, const QString& value) {
+  if (!OnlyPlaceholder) InsertRowAt(rowCount());
+  OnlyPlaceholder = false;
+  SetCellText(rowCount() - 1, 0, name);
+  SetCellText(rowCount() - 1, 1, value);
+}
+
+void TKeyValueGrid::CommitEdit() {
+  QWidget* editor = indexWidget(currentIndex());
+  if (editor == nullptr) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void TKeyValueGrid::keyPressEvent(QKeyEvent* event) {
+  if (!HandleKey(*event)) QTableWidget::keyPressEvent(event);
+}
+
+bool TKeyValueGrid::eventFilter(QObject* watched, QEvent* event) {
+  // The editor would take Ctrl+Delete for itself; the grid's own keys come first.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool gridKey = key.key() == Qt::Key_Insert || key.key() == Qt::Key_Down ||
+                         (key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier);
+    if (gridKey && event->type() == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    if (gridKey && HandleKey(key)) return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
+
+bool TKeyValueGrid::HandleKey(const QKeyEvent& key) {
+  const int row = currentRow();
+  if (key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier) {
+    DeleteCurrentRow();
+    return true;
+  }
+  if (key.modifiers() != Qt::NoModifier) return false;
+  if (key.key() == Qt::Key_Insert) {
+    CommitEdit();
+    if (row >= 0 && !Name(row).isEmpty()) {
+      InsertRowAt(row);
+      setCurrentCell(row, 0);
+    }
+    return true;
+  }
+  if (key.key() == Qt::Key_Down) {
+    CommitEdit();
+    const int column = qMax(currentColumn(), 0);
+    if (row < rowCount() - 1) {
+      setCurrentCell(row + 1, column);
+    } else if (row >= 0 && !Name(row).isEmpty()) {
+      InsertRowAt(rowCount());
+      setCurrentCell(row + 1, column);
+    }
+    return true;
+  }
+  return false;
+}
+
+void TKeyValueGrid::InsertRowAt(int row) {
+  insertRow(row);
+  SetCellText(row, 0, {});
+  SetCellText(row, 1, {});
+  OnlyPlaceholder = false;
+}
+
+void TKeyValueGrid::DeleteCurrentRow() {
+  const int row = currentRow();
+  if (row < 0) return;
+  const int column = qMax(currentColumn(), 0);
+  RemoveRow(row);
+  if (rowCount() == 0) ClearRows();
+  setCurrentCell(qMin(row, rowCount() - 1), column);
+}
+
+void TKeyValueGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableWidget::currentChanged(current, previous);
+  // While a row is being removed the cursor moves off it too; that row is on its way out already.
+  if (Removing) return;
+  const int left = previous.row();
+  if (left >= 0 && left != current.row() && rowCount() > 1 && RowIsBlank(left)) RemoveRow(left);
+}
+
+void TKeyValueGrid::RemoveRow(int row) {
+  const QScopedValueRollback removing(Removing, true);
+  removeRow(row);
+}
+
+bool TKeyValueGrid::RowIsBlank(int row) const {
+  return Name(row).isEmpty() && Value(row).isEmpty();
+}
+
+QString TKeyValueGrid::CellText(int row, int column) const {
+  const QTableWidgetItem* cell = item(row, column);
+  return cell != nullptr ? cell->text() : QString();
+}
+
+void TKeyValueGrid::SetCellText(int row, int column, const QString& text) {
+  setItem(row, column, new QTableWidgetItem(text));
+}

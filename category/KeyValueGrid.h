@@ -1,0 +1,41 @@
+// A two-column grid of names and values, edited in place, with a title row of column captions.
+// Insert adds a row above the current one and Down on the last row appends one (both only when the
+// current row has a name), Ctrl+Delete deletes the current row, and a row left with neither name nor
+// value is dropped when the cursor leaves it. The grid always shows at least one row.
+#pragma once
+
+#include <QTableWidget>
+
+class TKeyValueGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit TKeyValueGrid(QWidget* parent = nullptr);
+
+  // Leaves one blank row.
+  void ClearRows();
+  // The first row appended after ClearRows takes the blank row's place.
+  void AppendRow(const QString& name, const QString& value);
+  int RowCount() const { return rowCount(); }
+  QString Name(int row) const { return CellText(row, 0); }
+  QString Value(int row) const { return CellText(row, 1); }
+  // Stores what the open editor holds, so that the rows show everything the user typed.
+  void CommitEdit();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+ private:
+  bool HandleKey(const QKeyEvent& key);
+  void InsertRowAt(int row);
+  void DeleteCurrentRow();
+  void RemoveRow(int row);
+  bool RowIsBlank(int row) const;
+  QString CellText(int row, int column) const;
+  void SetCellText(int row, int column, const QString& text);
+
+  bool OnlyPlaceholder = true;
+  bool Removing = false;
+};

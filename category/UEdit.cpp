@@ -1,0 +1,93 @@
+#include "UEdit.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "KeyValueGrid.h"
+
+TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), Category(category) {
+  setWindowTitle(tr("Nastavení jednotek"));
+
+  Label1 = new QLabel(tr("Jméno kategorie"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  edNameGroup = new QLineEdit(this);
+  edNameGroup->setObjectName(QStringLiteral("edNameGroup"));
+  edNameGroup->setFixedWidth(153);
+  VL = new TKeyValueGrid(this);
+  VL->setObjectName(QStringLiteral("VL"));
+  VL->setHorizontalHeaderLabels({tr("Jednotka"), tr("Hodnota")});
+  VL->setColumnWidth(0, 174);
+  VL->setColumnWidth(1, 173);
+  VL->setFixedSize(353, 164);
+  btExit = new QPushButton(tr("&Zpět"), this);
+  btExit->setObjectName(QStringLiteral("btExit"));
+  btExit->setAutoDefault(false);
+  btOk = new QPushButton(tr("&OK"), this);
+  btOk->setObjectName(QStringLiteral("btOk"));
+  btOk->setDefault(true);
+  for (QPushButton* button : {btExit, btOk}) button->setFixedWidth(75);
+  connect(btExit, &QPushButton::clicked, this, &TFEdit::btExitClick);
+  connect(btOk, &QPushButton::clicked, this, &TFEdit::btOkClick);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(btExit);
+  buttons->addSpacing(5);
+  buttons->addWidget(btOk);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 5, 8);
+  layout->setSpacing(3);
+  layout->addWidget(Label1);
+  layout->addWidget(edNameGroup);
+  layout->addSpacing(8);
+  layout->addWidget(VL);
+  layout->addSpacing(9);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  // Filled once: filling again on every activation would throw away what the user typed.
+  FormActivate();
+}
+
+void TFEdit::FormActivate() {
+  edNameGroup->setText(Category.Name);
+  VL->ClearRows();
+  for (const TDataRec& unit : Category.Units) VL->AppendRow(unit.Name, unit.Value);
+}
+
+void TFEdit::btOkClick() {
+  VL->CommitEdit();
+  const QList<TDataRec> units = GridUnits();
+  const bool changed = edNameGroup->text() != Category.Name || GridDiffers(units);
+  Category.Name = edNameGroup->text();
+  Category.Units = units;
+  done(changed ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TFEdit::btExitClick() {
+  reject();
+}
+
+bool TFEdit::GridDiffers(const QList<TDataRec>& units) const {
+  if (units.size() != Category.Units.size()) return true;
+  for (qsizetype r = 0; r < units.size(); ++r)
+    if (units[r].Name != Category.Units[r].Name || units[r].Value != Category.Units[r].Value) return true;
+  return false;
+}
+
+QList<TDataRec> TFEdit::GridUnits() const {
+  // Rows that repeat a name, in any letter case, all take the definition of the first of them.
+  QHash<QString, QString> firstDefinition;
+  for (int row = 0; row < VL->RowCount(); ++row) {
+    const QString key = NameKey(VL->Name(row));
+    if (!firstDefinition.contains(key)) firstDefinition.insert(key, VL->Value(row));
+  }
+  QList<TDataRec> units;
+  for (int row = 0; row < VL->RowCount(); ++row)
+    units.append({VL->Name(row), firstDefinition.value(NameKey(VL->Name(row)))});
+  return units;
+}

@@ -1,0 +1,34 @@
+// The category editor: the category's name and its units as rows of a name/definition grid.
+// The result is Accepted only when the user confirmed a change; OK always writes the grid into the category.
+#pragma once
+
+#include <QDialog>
+
+#include "Catalogue.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TKeyValueGrid;
+
+class TFEdit : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFEdit(TGroupRec& category, QWidget* parent = nullptr);
+
+  void FormActivate();
+  void btOkClick();
+  void btExitClick();
+
+ private:
+  bool GridDiffers(const QList<TDataRec>& units) const;
+  QList<TDataRec> GridUnits() const;
+
+  TGroupRec& Category;
+  QLabel* Label1;
+  QLineEdit* edNameGroup;
+  TKeyValueGrid* VL;
+  QPushButton* btExit;
+  QPushButton* btOk;
+};
