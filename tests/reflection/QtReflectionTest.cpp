@@ -80,7 +80,7 @@ TEST_F(QtReflectionTest, ReadsEveryKind) {
       {"part.next.shape", ttEnumerated, "TPart::Shape", "Triangle"},
       // IF hands the reads that its own kind cannot give on to the chosen option.
       {"IF(part.enabled, part.shape, other.shape)", ttEnumerated, "TPart::Shape", "Square"},
-      {"IF(NOT part.enabled, part, other).count", ttInteger, "int", "11"},
+      {"IF(part.count > 10, part, other).count", ttInteger, "int", "11"},
       {"IF(TRUE, part, other)", ttObject, nullptr, "TPart"},
   };
   for (const TCase& c : cases) {
@@ -88,7 +88,9 @@ TEST_F(QtReflectionTest, ReadsEveryKind) {
     const IValueRef value = Parse(c.Text);
     EXPECT_EQ(value->ExprType(), c.Kind);
     EXPECT_EQ(value->AsString(), c.AsText);
-    if (c.TypeName != nullptr) EXPECT_EQ(value->TypeName(), c.TypeName);
+    if (c.TypeName != nullptr) {
+      EXPECT_EQ(value->TypeName(), c.TypeName);
+    }
   }
 }
 

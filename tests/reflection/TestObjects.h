@@ -39,11 +39,13 @@ class TPart final : public TPartBase {
   Q_PROPERTY(QString caption MEMBER Caption)
   Q_PROPERTY(QByteArray raw MEMBER Raw)
   Q_PROPERTY(TPart* next MEMBER Next)
-  Q_PROPERTY(Options options MEMBER OptionsValue)
+  Q_PROPERTY(Options options READ GetOptions)
   Q_PROPERTY(Gap gap MEMBER GapValue)
   Q_PROPERTY(qint64 huge MEMBER Huge)
 
  public:
+  Options GetOptions() const { return OptionsValue; }
+
   int Count = 7;
   uint UnsignedCount = 9;
   short ShortCount = -5;
