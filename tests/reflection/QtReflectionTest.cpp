@@ -82,6 +82,7 @@ TEST_F(QtReflectionTest, ReadsEveryKind) {
       {"IF(part.enabled, part.shape, other.shape)", ttEnumerated, "TPart::Shape", "Square"},
       {"IF(part.count > 10, part, other).count", ttInteger, "int", "11"},
       {"IF(TRUE, part, other)", ttObject, nullptr, "TPart"},
+      {"IF(part.enabled, part.next, other)", ttObject, "TPart*", "TPart"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Text);
