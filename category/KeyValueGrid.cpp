@@ -24,12 +24,7 @@ class TNameValueDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     const QString text = editor->property("text").toString();
     if (index.column() == 0 && text.contains(u'=')) {
-      // Showing the warning moves the focus, and the editor then commits once more: warn only once.
-      if (!Warning) {
-        Warning = true;
-        UserDialogs().Warn(Grid, TKeyValueGrid::tr("Název jednotky nesmí obsahovat znak „=“."));
-        Warning = false;
-      }
+      UserDialogs().Warn(Grid, TKeyValueGrid::tr("Název jednotky nesmí obsahovat znak „=“."));
       return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
@@ -37,7 +32,6 @@ class TNameValueDelegate : public QStyledItemDelegate {
 
  private:
   TKeyValueGrid* Grid;
-  mutable bool Warning = false;
 };
 
 }  // namespace
@@ -78,6 +72,12 @@ void TKeyValueGrid::CommitEdit() {
 }
 
 void TKeyValueGrid::keyPressEvent(QKeyEvent* event) {
+  // Enter belongs to the dialog's default button; the open editor's text is stored first.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    CommitEdit();
+    event->ignore();
+    return;
+  }
   if (!HandleKey(*event)) QTableWidget::keyPressEvent(event);
 }
 

@@ -1,7 +1,8 @@
 // A two-column grid of names and values, edited in place, with a title row of column captions.
 // Insert adds a row above the current one and Down on the last row appends one (both only when the
 // current row has a name), Ctrl+Delete deletes the current row, and a row left with neither name nor
-// value is dropped when the cursor leaves it. The grid always shows at least one row.
+// value is dropped when the cursor leaves it. Enter is left to the window (a dialog's default button).
+// The grid always shows at least one row.
 #pragma once
 
 #include <QTableWidget>
