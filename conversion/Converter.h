@@ -1,0 +1,29 @@
+// The conversion: the input and the units' definitions evaluated by the engine, the value converted
+// in extended precision and written with the chosen precision.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+#include "Catalogue.h"
+
+// "." and "," become the separator, blanks go, and a text of digits alone gets ".0".
+QString NormalizeNumber(const QString& text, QChar separator);
+
+// The text of the expression's value, or the empty text when the expression cannot be built.
+// Errors raised while the value is computed pass to the caller.
+QString EvaluateText(const QString& text);
+
+struct TConversion {
+  QString InLabel;               // the input unit's name, " " when none is selected
+  QString OutLabel;              // the output unit's name, " " when none is selected
+  QString Output;                // empty when the run stopped early or failed
+  std::optional<QString> Error;  // the message of an error raised while computing
+};
+
+// One run of Convert for a valid category index (the caller handles "no tabs"); indices -1 = nothing
+// selected. `precision` is the text of the precision box: "-", empty or " " for the general format,
+// otherwise the number of decimals, 0 to 12.
+TConversion RunConversion(const TGroups& groups, int category, int inIndex, int outIndex,
+                          const QString& input, const QString& precision, QChar decimalSeparator);

@@ -1,0 +1,13 @@
+// Where the data file lies when the user has not chosen another, and the catalogue it starts with.
+#pragma once
+
+#include <QString>
+
+// The folder "Velmora" in the user's data folder (QStandardPaths::GenericDataLocation, so that the
+// program and velmora-cli agree whatever application name each sets), created with its parents.
+// Without a user data folder, the program's own folder. EFileError when it cannot be created.
+QString DefaultDataFolder();
+// DefaultDataFolder() + "/Velmora.dat".
+QString DefaultDataFile();
+// Writes the catalogue bundled with the program there when no file exists yet; EFileError on failure.
+void InstallBundledCatalogue(const QString& path);

@@ -1,0 +1,145 @@
+#include "NumberFormat.h"
+
+#include <locale.h>
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// |value| = 0.Digits × 10^Exponent with a first digit that is not 0; no digits at all for zero.
+struct TDecimal {
+  bool Negative = false;
+  std::string Digits;
+  int Exponent = 0;
+
+  bool IsZero() const { return Digits.empty(); }
+};
+
+constexpr int ExtendedDigits = 18;
+
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// Keeps the first `keep` digits, rounding half away from zero, and drops trailing zeros.
+void RoundTo(TDecimal& number, int keep) {
+  if (keep >= static_cast<int>(number.Digits.size())) return;
+  const bool up = keep >= 0 && number.Digits[static_cast<std::size_t>(keep)] >= '5';
+  number.Digits.resize(static_cast<std::size_t>(std::max(keep, 0)));
+  if (up) {
+    while (!number.Digits.empty() && number.Digits.back() == '9') number.Digits.pop_back();
+    if (number.Digits.empty()) {
+      number.Digits.push_back('1');
+      ++number.Exponent;
+    } else {
+      ++number.Digits.back();
+    }
+  }
+  while (!number.Digits.empty() && number.Digits.back() == '0') number.Digits.pop_back();
+  if (number.IsZero()) number = {};
+}
+
+TDecimal ToDecimal(long double value) {
+  // Enough digits beyond the 18 kept that rounding them is rounding the value itself.
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Le", ExtendedDigits + 6, value);
+  TDecimal number;
+  const char* c = text;
+  if (*c == '-') {
+    number.Negative = true;
+    ++c;
+  }
+  // The decimal point is whatever the C locale of the moment makes it: only the digits count.
+  for (; *c != 'e'; ++c)
+    if (*c >= '0' && *c <= '9') number.Digits += *c;
+  number.Exponent = std::atoi(c + 1) + 1;
+  if (number.Digits.find_first_not_of('0') == std::string::npos) return {};
+  RoundTo(number, ExtendedDigits);
+  return number;
+}
+
+QString Sign(const TDecimal& number) {
+  return number.Negative ? QStringLiteral("-") : QString();
+}
+
+QString Scientific(const TDecimal& number, QChar separator, int exponentDigits) {
+  QString text = Sign(number) + QChar::fromLatin1(number.Digits.front());
+  if (number.Digits.size() > 1) text += separator + QString::fromLatin1(number.Digits.substr(1));
+  const int exponent = number.Exponent - 1;
+  text += u'E';
+  if (exponent < 0) text += u'-';
+  return text + QStringLiteral("%1").arg(std::abs(exponent), exponentDigits, 10, QChar(u'0'));
+}
+
+// The digit at a position counted from the first digit; zeros before and after.
+char DigitAt(const TDecimal& number, int position) {
+  if (position < 0 || position >= static_cast<int>(number.Digits.size())) return '0';
+  return number.Digits[static_cast<std::size_t>(position)];
+}
+
+// Plain notation: the integer part (at least "0") and `decimals` digits after the separator, or, with
+// decimals below 0, as many as there are.
+QString Plain(const TDecimal& number, QChar separator, int decimals) {
+  QString text = Sign(number);
+  if (number.Exponent <= 0) text += u'0';
+  for (int i = 0; i < number.Exponent; ++i) text += QChar::fromLatin1(DigitAt(number, i));
+  const int fraction = decimals >= 0 ? decimals : static_cast<int>(number.Digits.size()) - number.Exponent;
+  if (fraction <= 0) return text;
+  text += separator;
+  for (int i = 0; i < fraction; ++i) text += QChar::fromLatin1(DigitAt(number, number.Exponent + i));
+  return text;
+}
+
+locale_t CLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return locale;
+}
+
+}  // namespace
+
+std::optional<long double> ReadNumber(QStringView text) {
+  qsizetype i = 0;
+  const qsizetype size = text.size();
+  while (i < size && text[i] == u' ') ++i;
+  std::string number;
+  if (i < size && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
+  // A 0 before the digits makes a lone point, or one without digits before it, a number for strtold too.
+  number += '0';
+  const qsizetype integerStart = i;
+  for (; i < size && IsDigit(text[i]); ++i) number += static_cast<char>(text[i].unicode());
+  const bool point = i < size && text[i] == u'.';
+  if (point)
+    for (number += '.', ++i; i < size && IsDigit(text[i]); ++i)
+      number += static_cast<char>(text[i].unicode());
+  if (!point && i == integerStart) return std::nullopt;
+  if (i < size && (text[i] == u'E' || text[i] == u'e')) {
+    number += 'e';
+    ++i;
+    if (i < size && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
+    if (i == size || !IsDigit(text[i])) return std::nullopt;
+    for (; i < size && IsDigit(text[i]); ++i) number += static_cast<char>(text[i].unicode());
+  }
+  if (i != size) return std::nullopt;
+  const long double value = strtold_l(number.c_str(), nullptr, CLocale());
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+QString FormatGeneral(long double value, QChar separator, int exponentDigits) {
+  TDecimal number = ToDecimal(value);
+  RoundTo(number, 15);
+  if (number.IsZero()) return QStringLiteral("0");
+  if (number.Exponent >= -3 && number.Exponent <= 15) return Plain(number, separator, -1);
+  return Scientific(number, separator, exponentDigits);
+}
+
+QString FormatFixed(long double value, int decimals, QChar separator) {
+  TDecimal number = ToDecimal(value);
+  if (number.Exponent > ExtendedDigits) return Scientific(number, separator, decimals <= 4 ? decimals : 0);
+  RoundTo(number, number.Exponent + decimals);
+  return Plain(number, separator, decimals);
+}

@@ -1,0 +1,23 @@
+// Number texts of the conversion: reading them into extended precision and writing results.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Leading blanks, an optional sign, digits with an optional "." and more digits (either side may be
+// missing, a lone "." is 0), an optional exponent "E"/"e" with an optional sign and at least one digit,
+// nothing after. Nothing when the text is no such number or its value lies beyond the extended range.
+std::optional<long double> ReadNumber(QStringView text);
+
+// The value, which must be finite, is first taken to the 18 significant digits that extended precision
+// carries, so that a value meant as 1.005 rounds like 1.005 and not like its binary neighbour; each
+// format then rounds those digits half away from zero.
+
+// 15 significant digits; plain from 0.0001 to below 10^15, otherwise scientific ("1E-005") with the
+// exponent padded to exponentDigits.
+QString FormatGeneral(long double value, QChar separator, int exponentDigits = 3);
+// Exactly `decimals` decimals; from 10^18 on scientific with up to 18 significant digits, the exponent
+// padded to `decimals` digits when that is at most 4.
+QString FormatFixed(long double value, int decimals, QChar separator);

@@ -1,0 +1,235 @@
+// The catalogue that the program installs on its first start, read from its resource and converted the way
+// the main window converts, against published definitions of the units.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ostream>
+
+#include "Catalogue.h"
+#include "Converter.h"
+#include "DataFile.h"
+#include "NumberFormat.h"
+
+namespace {
+
+const QString BundledPath = QStringLiteral(":/data/Velmora.dat");
+
+const TGroups& Bundled() {
+  static const TGroups groups = ReadDataFile(BundledPath);
+  return groups;
+}
+
+// Names are looked up as the user sees them; -1 when there is none of that name.
+int CategoryIndex(const QString& name) {
+  const TGroups& groups = Bundled();
+  for (int i = 0; i < groups.size(); ++i)
+    if (groups[i].Name == name) return i;
+  return -1;
+}
+
+int UnitIndex(int category, const QString& name) {
+  const QList<TDataRec>& units = Bundled()[category].Units;
+  for (int i = 0; i < units.size(); ++i)
+    if (units[i].Name == name) return i;
+  return -1;
+}
+
+// The output field's text read back as a number; nothing when the run gave no number.
+std::optional<long double> OutputValue(const TConversion& run) {
+  if (run.Error || run.Output.isEmpty()) return std::nullopt;
+  return ReadNumber(NormalizeNumber(run.Output, u'.'));
+}
+
+TConversion Convert(int category, int from, int to, const QString& input) {
+  return RunConversion(Bundled(), category, from, to, input, QStringLiteral("-"), u',');
+}
+
+struct TReference {
+  const char* Category;
+  const char* From;
+  const char* To;
+  const char* Input;
+  double Expected;
+};
+
+void PrintTo(const TReference& r, std::ostream* out) {
+  *out << r.Input << " [" << r.From << "] -> [" << r.To << "] in [" << r.Category << "] = " << r.Expected;
+}
+
+class BundledReferenceTest : public testing::TestWithParam<TReference> {};
+
+TEST_P(BundledReferenceTest, ConvertsToThePublishedValue) {
+  const TReference& r = GetParam();
+  const int category = CategoryIndex(QString::fromUtf8(r.Category));
+  ASSERT_GE(category, 0) << "no category " << r.Category;
+  const int from = UnitIndex(category, QString::fromUtf8(r.From));
+  const int to = UnitIndex(category, QString::fromUtf8(r.To));
+  ASSERT_GE(from, 0) << "no unit " << r.From;
+  ASSERT_GE(to, 0) << "no unit " << r.To;
+
+  const TConversion run = Convert(category, from, to, QString::fromUtf8(r.Input));
+  const std::optional<long double> value = OutputValue(run);
+  ASSERT_TRUE(value) << "output \"" << run.Output.toStdString() << "\" error "
+                     << run.Error.value_or("").toStdString();
+  // The output carries 15 significant digits; a wrong definition is off by far more.
+  EXPECT_NEAR(static_cast<double>(*value), r.Expected, 1e-12 * std::max(1.0, std::abs(r.Expected)))
+      << "output " << run.Output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PublishedDefinitions, BundledReferenceTest,
+    testing::Values(
+        TReference{"Délka", "míle (anglická, mi)", "kilometr (km)", "1", 1.609344},
+        TReference{"Délka", "míle (anglická, mi)", "yard (yd)", "1", 1760},
+        TReference{"Délka", "námořní míle (NM)", "metr (m)", "1", 1852},
+        TReference{"Délka", "palec (in)", "centimetr (cm)", "1", 2.54},
+        TReference{"Délka", "stopa (ft)", "palec (in)", "1", 12},
+        TReference{"Délka", "yard (yd)", "stopa (ft)", "1", 3},
+        TReference{"Délka", "světelný rok (ly)", "kilometr (km)", "1", 9460730472580.8},
+        TReference{"Délka", "parsek (pc)", "světelný rok (ly)", "1", 3.2615637771674333},
+        TReference{"Délka", "sáh (vídeňský)", "stopa (vídeňská)", "1", 6},
+        TReference{"Délka", "stopa (vídeňská)", "palec (vídeňský)", "1", 12},
+        TReference{"Délka", "míle (rakouská poštovní)", "kilometr (km)", "1", 7.58593728},
+        TReference{"Délka", "sáh (staročeský, 3 české lokte)", "loket (český, pražský)", "1", 3},
+        TReference{"Délka", "loket (český, pražský)", "centimetr (cm)", "1", 59.14},
+        TReference{"Plocha", "akr (ac)", "metr čtvereční (m2)", "1", 4046.8564224},
+        TReference{"Plocha", "míle čtvereční (mi2)", "akr (ac)", "1", 640},
+        TReference{"Plocha", "hektar (ha)", "ar (a)", "1", 100},
+        TReference{"Plocha", "jitro (dolnorakouské, 1600 čtverečních sáhů)", "sáh čtvereční (vídeňský)", "1",
+                   1600},
+        TReference{"Objem", "galon (US)", "litr (l)", "1", 3.785411784},
+        TReference{"Objem", "galon (UK)", "litr (l)", "1", 4.54609},
+        TReference{"Objem", "galon (US)", "tekutá unce (US, fl oz)", "1", 128},
+        TReference{"Objem", "pinta (UK)", "tekutá unce (UK, fl oz)", "1", 20},
+        TReference{"Objem", "barel (ropný, 42 US galonů)", "galon (US)", "1", 42},
+        TReference{"Objem", "stopa krychlová (ft3)", "litr (l)", "1", 28.316846592},
+        TReference{"Objem", "vědro (vídeňské)", "máz (vídeňský)", "1", 40},
+        TReference{"Objem", "máz (vídeňský)", "žejdlík (vídeňský)", "1", 4},
+        TReference{"Hmotnost", "libra (lb)", "gram (g)", "1", 453.59237},
+        TReference{"Hmotnost", "unce (oz)", "gram (g)", "1", 28.349523125},
+        TReference{"Hmotnost", "stone (st)", "libra (lb)", "1", 14},
+        TReference{"Hmotnost", "trojská unce (oz t)", "gram (g)", "1", 31.1034768},
+        TReference{"Hmotnost", "tuna (UK, long ton)", "kilogram (kg)", "1", 1016.0469088},
+        TReference{"Hmotnost", "libra (vídeňská)", "lot (vídeňský)", "1", 32},
+        TReference{"Čas", "hodina (h)", "sekunda (s)", "1", 3600},
+        TReference{"Čas", "týden", "hodina (h)", "1", 168},
+        TReference{"Čas", "rok (juliánský, 365,25 dne)", "den (d)", "1", 365.25},
+        TReference{"Rychlost", "kilometr za hodinu (km/h)", "metr za sekundu (m/s)", "100", 250.0 / 9},
+        TReference{"Rychlost", "uzel (kn)", "kilometr za hodinu (km/h)", "1", 1.852},
+        TReference{"Rychlost", "míle za hodinu (mph)", "kilometr za hodinu (km/h)", "1", 1.609344},
+        TReference{"Zrychlení", "normální tíhové zrychlení (g)", "stopa za sekundu na druhou (ft/s2)", "1",
+                   32.17404855643044},
+        TReference{"Síla", "kilopond (kp)", "newton (N)", "1", 9.80665},
+        TReference{"Síla", "libra-síla (lbf)", "newton (N)", "1", 4.4482216152605},
+        TReference{"Tlak", "fyzikální atmosféra (atm)", "pascal (Pa)", "1", 101325},
+        TReference{"Tlak", "torr (Torr)", "fyzikální atmosféra (atm)", "760", 1},
+        TReference{"Tlak", "bar", "kilopascal (kPa)", "1", 100},
+        TReference{"Tlak", "technická atmosféra (at)", "pascal (Pa)", "1", 98066.5},
+        TReference{"Tlak", "libra na čtvereční palec (psi)", "pascal (Pa)", "1", 6894.757293168361},
+        TReference{"Tlak", "milimetr rtuťového sloupce (mmHg)", "pascal (Pa)", "1", 133.322387415},
+        TReference{"Energie", "kilowatthodina (kWh)", "megajoule (MJ)", "1", 3.6},
+        TReference{"Energie", "kalorie (IT)", "joule (J)", "1", 4.1868},
+        TReference{"Energie", "kalorie (termochemická)", "joule (J)", "1", 4.184},
+        TReference{"Energie", "kilokalorie (IT)", "kilojoule (kJ)", "1", 4.1868},
+        TReference{"Energie", "britská tepelná jednotka (BTU, IT)", "joule (J)", "1", 1055.05585262},
+        TReference{"Energie", "elektronvolt (eV)", "joule (J)", "1", 1.602176634e-19},
+        TReference{"Energie", "stopa-libra (ft·lbf)", "joule (J)", "1", 1.3558179483314004},
+        TReference{"Výkon", "koňská síla (metrická)", "watt (W)", "1", 735.49875},
+        TReference{"Výkon", "koňská síla (mechanická, hp)", "watt (W)", "1", 745.6998715822702},
+        TReference{"Výkon", "kilowatt (kW)", "koňská síla (metrická)", "1", 1.3596216173039044},
+        TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Fahrenheita (°F)", "100", 212},
+        TReference{"Teplota", "stupeň Celsia (°C)", "kelvin (K)", "0", 273.15},
+        TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Fahrenheita (°F)", "-40", -40},
+        TReference{"Teplota", "kelvin (K)", "stupeň Celsia (°C)", "300", 26.85},
+        TReference{"Teplota", "kelvin (K)", "stupeň Fahrenheita (°F)", "0", -459.67},
+        TReference{"Teplota", "millikelvin (mK)", "stupeň Celsia (°C)", "300000", 26.85},
+        TReference{"Teplota", "stupeň Fahrenheita (°F)", "stupeň Réaumura (°Ré)", "212", 80},
+        TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Rankina (°Ra)", "0", 491.67},
+        TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Delisla (°De)", "0", 150},
+        TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Newtona (°N)", "100", 33},
+        TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Römera", "100", 60},
+        TReference{"Teplotní rozdíl", "stupeň Fahrenheita (°F)", "kelvin (K)", "9", 5},
+        TReference{"Úhel", "stupeň (°)", "radián (rad)", "180", 3.141592653589793},
+        TReference{"Úhel", "plný úhel (otáčka)", "stupeň (°)", "1", 360},
+        TReference{"Úhel", "pravý úhel", "gon (grad)", "1", 100},
+        TReference{"Úhel", "stupeň (°)", "úhlová vteřina ('')", "1", 3600},
+        TReference{"Frekvence", "otáčky za minutu (ot/min)", "hertz (Hz)", "60", 1},
+        TReference{"Množství dat", "kibibajt (KiB)", "bajt (B)", "1", 1024},
+        TReference{"Množství dat", "gibibajt (GiB)", "mebibajt (MiB)", "1", 1024},
+        TReference{"Množství dat", "tebibajt (TiB)", "bajt (B)", "1", 1099511627776},
+        TReference{"Množství dat", "gigabajt (GB)", "gibibajt (GiB)", "1", 0.9313225746154785},
+        TReference{"Množství dat", "bajt (B)", "bit (b)", "1", 8},
+        TReference{"Množství dat", "terabajt (TB)", "gigabajt (GB)", "1", 1000},
+        TReference{"Přenosová rychlost", "megabajt za sekundu (MB/s)", "megabit za sekundu (Mbit/s)", "1", 8},
+        TReference{"Spotřeba paliva", "litr na 100 km (l/100 km)", "míle na galon (US, mpg)", "10",
+                   23.52145833333333},
+        TReference{"Spotřeba paliva", "litr na 100 km (l/100 km)", "míle na galon (UK, mpg)", "10",
+                   28.24809363318221},
+        TReference{"Spotřeba paliva", "míle na galon (US, mpg)", "litr na 100 km (l/100 km)", "30",
+                   7.84048611111111},
+        TReference{"Spotřeba paliva", "litr na 100 km (l/100 km)", "kilometr na litr (km/l)", "10", 10},
+        TReference{"Spotřeba paliva", "kilometr na litr (km/l)", "litr na kilometr (l/km)", "5", 0.2},
+        TReference{"Spotřeba paliva", "galon (US) na 100 mil", "litr na 100 km (l/100 km)", "1",
+                   2.352145833333333},
+        TReference{"Hustota", "gram na centimetr krychlový (g/cm3)", "kilogram na metr krychlový (kg/m3)",
+                   "1", 1000},
+        TReference{"Hustota", "libra na stopu krychlovou (lb/ft3)", "kilogram na metr krychlový (kg/m3)", "1",
+                   16.018463373960138},
+        TReference{"Moment síly", "libra-síla stopa (lbf·ft)", "newton metr (N·m)", "1", 1.3558179483314004},
+        TReference{"Objemový průtok", "galon (US) za minutu (gpm)", "litr za minutu (l/min)", "1",
+                   3.785411784},
+        TReference{"Osvětlení", "stopa-kandela (fc)", "lux (lx)", "1", 10.763910416709722},
+        TReference{"Radioaktivita", "curie (Ci)", "gigabecquerel (GBq)", "1", 37},
+        TReference{"Absorbovaná dávka", "rad (rd)", "miligray (mGy)", "1", 10},
+        TReference{"Dávkový ekvivalent", "rem", "milisievert (mSv)", "1", 10},
+        TReference{"Dynamická viskozita", "poise (P)", "centipoise (cP)", "1", 100},
+        TReference{"Kinematická viskozita", "stokes (St)", "centistokes (cSt)", "1", 100}));
+
+// Saving the catalogue unchanged gives the same bytes: the file is in windows-1250 and in the written
+// form, so the first save of a user's copy changes nothing but what the user changed.
+TEST(BundledCatalogueTest, IsStoredAsSavingWritesIt) {
+  QFile file(BundledPath);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_EQ(FormatDataFile(ParseDataFile(bytes)), bytes);
+}
+
+TEST(BundledCatalogueTest, HasNamesThatSurviveSaving) {
+  EXPECT_EQ(UnsavableNames(Bundled()), QStringList());
+}
+
+TEST(BundledCatalogueTest, StartsEachCategoryWithItsBaseUnit) {
+  qsizetype units = 0;
+  for (const TGroupRec& group : Bundled()) {
+    ASSERT_FALSE(group.Units.isEmpty()) << group.Name.toStdString();
+    EXPECT_EQ(group.Units.first().Value, "1") << group.Name.toStdString();
+    units += group.Units.size();
+  }
+  EXPECT_GE(Bundled().size(), 20);
+  EXPECT_GE(units, 300);
+}
+
+// Every definition builds and gives a positive amount of the base unit, and a formula pair undoes
+// itself: one unit converted to itself passes through the base unit and back.
+TEST(BundledCatalogueTest, ConvertsEveryUnitToItsBaseAndBack) {
+  const TGroups& groups = Bundled();
+  for (int category = 0; category < groups.size(); ++category) {
+    for (int unit = 0; unit < groups[category].Units.size(); ++unit) {
+      SCOPED_TRACE(groups[category].Name.toStdString() + " / " +
+                   groups[category].Units[unit].Name.toStdString());
+      const std::optional<long double> inBase = OutputValue(Convert(category, unit, 0, QStringLiteral("1")));
+      ASSERT_TRUE(inBase);
+      EXPECT_GT(*inBase, 0);
+      const std::optional<long double> itself =
+          OutputValue(Convert(category, unit, unit, QStringLiteral("1")));
+      ASSERT_TRUE(itself);
+      EXPECT_NEAR(static_cast<double>(*itself), 1.0, 1e-9);
+    }
+  }
+}
+
+}  // namespace
