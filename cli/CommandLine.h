@@ -1,0 +1,45 @@
+// The arguments of one command: its options, its positional arguments, its help and usage errors.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct TCommandSyntax {
+  QString Name;         // the command's word, "eval"
+  QString Synopsis;     // what follows the word in the usage line
+  QString Description;  // the paragraphs below the usage line
+  QList<QCommandLineOption> Options;
+  QStringList Positionals;  // the names of the required positional arguments, in order
+};
+
+class TCommandLine {
+ public:
+  // The arguments are those after the command's word.
+  TCommandLine(TCommandSyntax syntax, const QStringList& arguments);
+
+  // The exit status when the command ends before doing its job: help shown or a usage error reported.
+  std::optional<int> Finished() const { return FinishedWith; }
+  QString Value(const QString& option) const { return Parser.value(option); }
+  bool IsSet(const QString& option) const { return Parser.isSet(option); }
+  QString Positional(qsizetype index) const { return Parser.positionalArguments().at(index); }
+
+  // Reports a fault of the arguments, names the help, and gives the status to exit with.
+  int UsageError(const QString& message) const;
+  // Reports a fault on one line that names the command, and gives the status back.
+  int Fault(const QString& message, int status) const;
+
+ private:
+  QString HelpText() const;
+
+  TCommandSyntax Syntax;
+  QCommandLineParser Parser;
+  std::optional<int> FinishedWith;
+};
+
+// The tool's name as its messages show it.
+inline constexpr const char* kToolName = "velmora-cli";

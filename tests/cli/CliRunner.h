@@ -1,0 +1,40 @@
+// Runs the built velmora-cli as a user would, with a home and data folder of its own for each test.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+struct TRun {
+  int Status = -1;
+  QString Out;
+  QString Err;
+};
+
+// One row of a table: arguments in, exit status and both outputs expected.
+struct TCliCase {
+  QStringList Arguments;
+  int Status;
+  QString Out;
+  QString Err;
+};
+
+class CliTest : public ::testing::Test {
+ protected:
+  TRun Run(const QStringList& arguments) const;
+  // Runs every row and compares all three outcomes.
+  void RunTable(const QList<TCliCase>& table) const;
+  // A file in the test's own folder, written in windows-1250 as data files are.
+  QString WriteDataFile(const QString& name, const QString& text) const;
+  QString Home() const { return HomeDir.path(); }
+
+ private:
+  QTemporaryDir HomeDir;
+};
+
+void PrintTo(const QString& text, std::ostream* stream);
