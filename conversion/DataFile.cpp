@@ -54,16 +54,21 @@ QList<TSection> ReadSections(QStringView text) {
 
 // Each line's name gets the definition of the last line of that name, or "0" when none has one.
 QList<TDataRec> UnitsOf(const TSection& section) {
+  const qsizetype count = section.Lines.size();
+  QStringList keys;
+  keys.reserve(count);
   QHash<QString, QStringView> definitions;
-  definitions.reserve(section.Lines.size());
-  for (const TUnitLine& line : section.Lines)
-    if (line.HasEquals) definitions.insert(NameKey(line.Name), line.Value);
-  QList<TDataRec> units;
-  units.reserve(section.Lines.size());
+  definitions.reserve(count);
   for (const TUnitLine& line : section.Lines) {
-    const auto found = definitions.constFind(NameKey(line.Name));
-    units.append(
-        {line.Name.toString(), found == definitions.cend() ? QStringLiteral("0") : found->toString()});
+    keys.append(NameKey(line.Name));
+    if (line.HasEquals) definitions.insert(keys.back(), line.Value);
+  }
+  QList<TDataRec> units;
+  units.reserve(count);
+  for (qsizetype i = 0; i < count; ++i) {
+    const auto found = definitions.constFind(keys[i]);
+    units.append({section.Lines[i].Name.toString(),
+                  found == definitions.cend() ? QStringLiteral("0") : found->toString()});
   }
   return units;
 }

@@ -1,0 +1,83 @@
+// One conversion run as the window does it on every keystroke, and the data file read and written
+// at two sizes, to show the reading linear in the size of the file.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "Converter.h"
+#include "DataFile.h"
+
+namespace {
+
+const TGroups Units = {
+    {"Délka", {{"metr", "1"}, {"kilometr", "1000"}, {"palec", "0.0254"}}},
+    {"Teplota",
+     {{"kelvin", "1"},
+      {"Celsius", "X+273.15|X-273.15"},
+      {"Fahrenheit", "(X-32)*5/9+273.15|(X-273.15)*9/5+32"}}},
+};
+
+// Categories of 100 units each, named and defined like the bundled catalogue.
+TGroups Generated(int units) {
+  TGroups groups;
+  for (int i = 0; i < units; ++i) {
+    if (i % 100 == 0) groups.append({QStringLiteral("Kategorie č. %1").arg(i / 100), {}});
+    groups.back().Units.append(
+        {QStringLiteral("jednotka čtvrtá (%1)").arg(i),
+         i % 10 == 0 ? QStringLiteral("(X-%1)*5/9|X*9/5+%1").arg(i) : QStringLiteral("%1*0.0254").arg(i)});
+  }
+  return groups;
+}
+
+void RunConversionOfFactors(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 0, 1, 2, "2,5", "-", u','));
+}
+BENCHMARK(RunConversionOfFactors);
+
+void RunConversionOfFormulas(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 1, 1, 2, "100", "2", u','));
+}
+BENCHMARK(RunConversionOfFormulas);
+
+void ParseDataFileOf(benchmark::State& state) {
+  const QByteArray bytes = FormatDataFile(Generated(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(ParseDataFile(bytes));
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(ParseDataFileOf)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+void ReadDataFileOf(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Velmora.dat");
+  WriteDataFile(path, Generated(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadDataFile(path));
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReadDataFileOf)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+void WriteDataFileOf(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Velmora.dat");
+  const TGroups groups = Generated(static_cast<int>(state.range(0)));
+  for (auto _ : state) WriteDataFile(path, groups);
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(WriteDataFileOf)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
