@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -137,6 +138,14 @@ TExprType OperandKindOf(const IValue& left, const IValue& right) {
 
 }  // namespace
 
+// Both node classes are final, so comparing type records is exact, and cheaper than dynamic_cast.
+TBinaryNode* TBinaryNode::AsBinaryNode(IValue* value) {
+  const std::type_info& type = typeid(*value);
+  if (type == typeid(TBinaryOp)) return static_cast<TBinaryOp*>(value);
+  if (type == typeid(TRelationalOp)) return static_cast<TRelationalOp*>(value);
+  return nullptr;
+}
+
 TExprType OperatorType(TOperator op, TExprType kind) {
   const std::uint8_t result = op <= opXor ? ResultKinds[op][kind] : Refused;
   if (result == Refused)
@@ -189,7 +198,7 @@ TBinaryNode::TBinaryNode(TOperator op, IValueRef left, IValueRef right, bool rel
       Operator(op),
       OperandKind(OperandKindOf(*Left, *Right)),
       Relational(relational),
-      LeftNode(dynamic_cast<TBinaryNode*>(Left.get())) {}
+      LeftNode(AsBinaryNode(Left.get())) {}
 
 TBinaryNode::~TBinaryNode() {
   // Each link that only this chain holds is detached from its left operand before it dies, so its

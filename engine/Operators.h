@@ -39,6 +39,7 @@ class TBinaryNode : public TExpression {
 
  protected:
   TBinaryNode(TOperator op, IValueRef left, IValueRef right, bool relational);
+  static TBinaryNode* AsBinaryNode(IValue* value);
 
   IValueRef Left;
   IValueRef Right;

@@ -74,6 +74,9 @@ struct TOperatorFound {
   const char* Next;
 };
 
+// The parse operations give a node or raise. They give null only when the nesting has grown too deep, and
+// every caller passes that on: leaving a deep nest then costs plain returns, not an exception unwinding
+// thousands of frames.
 class TParser {
  public:
   TParser(std::string_view text, const TIdentifierFunction& resolver, const void* stackBase)
@@ -90,7 +93,7 @@ class TParser {
   void SkipBlanks();
   bool AtEndMark() const;
   std::optional<TOperatorFound> ReadOperator(const char* position) const;
-  void CheckDepth() const;
+  bool TooDeep() const;
 
   template <IValueRef (TParser::*Operand)(), TOperatorSet Operators>
   IValueRef ParseLevel();
@@ -162,14 +165,15 @@ std::optional<TOperatorFound> TParser::ReadOperator(const char* position) const 
 
 // Deep nesting ends in an error of our own rather than an exhausted stack; what counts is the stack
 // really used since CreateExpression began.
-void TParser::CheckDepth() const {
+bool TParser::TooDeep() const {
   const std::uintptr_t here = StackPosition(__builtin_frame_address(0));
   const std::uintptr_t used = here < StackBase ? StackBase - here : here - StackBase;
-  if (used > StackBudget) throw EExpression("Expression too deeply nested");
+  return used > StackBudget;
 }
 
 IValueRef TParser::Parse() {
   IValueRef root = ParseRelation();
+  if (!root) throw EExpression("Expression too deeply nested");
   if (Pos != End) throw EExpression(std::string(1, *Pos) + " not appropriate");
   return root;
 }
@@ -177,6 +181,7 @@ IValueRef TParser::Parse() {
 template <IValueRef (TParser::*Operand)(), TOperatorSet Operators>
 IValueRef TParser::ParseLevel() {
   IValueRef left = (this->*Operand)();
+  if (!left) return nullptr;
   for (;;) {
     SkipBlanks();
     if (AtEndMark()) return left;
@@ -184,6 +189,7 @@ IValueRef TParser::ParseLevel() {
     if (!found || (Operators & (TOperatorSet{1} << found->Operator)) == 0) return left;
     Pos = found->Next;
     IValueRef right = (this->*Operand)();
+    if (!right) return nullptr;
     if (Operators == RelationOperators)
       left = std::make_shared<TRelationalOp>(found->Operator, std::move(left), std::move(right));
     else
@@ -215,6 +221,7 @@ IValueRef TParser::ParsePower() {
 IValueRef TParser::ParsePropertyChain() {
   SkipBlanks();
   IValueRef node = ParseFactor();
+  if (!node) return nullptr;
   SkipBlanks();
   while (node->ExprType() == ttObject && Current() == '.') {
     ++Pos;
@@ -231,7 +238,7 @@ IValueRef TParser::ParsePropertyChain() {
 
 // factor = (NOT | "+" | "-") factor | hex | string | number | "(" relation ")" | identifier
 IValueRef TParser::ParseFactor() {
-  CheckDepth();
+  if (TooDeep()) return nullptr;
   SkipBlanks();
   if (const std::optional<TOperatorFound> found = ReadOperator(Pos)) {
     const TOperator op = found->Operator;
@@ -239,6 +246,7 @@ IValueRef TParser::ParseFactor() {
       throw EExpression(std::string(OperatorNames[op]) + " not allowed here");
     Pos = found->Next;
     IValueRef operand = ParseFactor();
+    if (!operand) return nullptr;
     return std::make_shared<TUnaryOp>(op, std::move(operand));
   }
   const char c = Current();
@@ -249,6 +257,7 @@ IValueRef TParser::ParseFactor() {
   if (c == '(') {
     ++Pos;
     IValueRef node = ParseRelation();
+    if (!node) return nullptr;
     if (Current() != ')') throw EExpression(" ) expected");
     ++Pos;
     return node;
@@ -271,7 +280,9 @@ IValueRef TParser::ParseIdentifier() {
     params = std::make_unique<TParameterList>();
     do {
       ++Pos;
-      params->Add(ParseRelation());
+      IValueRef param = ParseRelation();
+      if (!param) return nullptr;
+      params->Add(std::move(param));
     } while (Current() == ',');
     if (Current() != ')') throw EExpression("Incorrectly formed parameters");
     ++Pos;

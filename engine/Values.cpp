@@ -25,6 +25,51 @@ namespace {
 
 std::atomic<char> decimalSeparator{'.'};
 
+constexpr std::array<double, 19> PowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                                1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
+// The digits of a positive value, rounded to 15 significant digits, when that rounding reads back as the
+// value itself, which is the common case and cheap to prove: the product with the power of ten that
+// brings 15 digits before the point is then within 0.25 of the 15-digit integer, and dividing that
+// integer by the same (exact) power gives the value again. A decimal of at most 15 digits that reads back
+// lies nearer to the value than half a step of 15-digit rounding, so it is that rounding.
+bool ReadBackDigits(double value, char (&digits)[17], int& count, int& exponent) {
+  if (value < 1e-4 || value >= 1e15) return false;
+  int magnitude = 0;  // about the power of ten of the first digit; an error of one only costs speed
+  if (value >= 1) {
+    while (magnitude < 14 && value >= PowersOfTen[static_cast<std::size_t>(magnitude) + 1]) ++magnitude;
+  } else {
+    magnitude = -1;
+    while (magnitude > -4 && value * PowersOfTen[static_cast<std::size_t>(-magnitude)] < 1) --magnitude;
+  }
+  std::size_t scale = static_cast<std::size_t>(14 - magnitude);
+  double scaled = value * PowersOfTen[scale];
+  if (scaled >= 1e15) scaled = value * PowersOfTen[--scale];
+  const auto candidate = static_cast<std::uint64_t>(scaled + 0.5);
+  if (static_cast<double>(candidate) / PowersOfTen[scale] != value) return false;
+  const auto written = std::to_chars(digits, digits + sizeof digits, candidate);
+  count = static_cast<int>(written.ptr - digits);
+  exponent = count - static_cast<int>(scale) - 1;
+  while (digits[count - 1] == '0') --count;
+  return true;
+}
+
+// The digits of a positive finite value rounded exactly to 15 significant digits, without trailing zeros,
+// and the decimal exponent of the first digit.
+void SignificantDigits(double value, char (&digits)[17], int& count, int& exponent) {
+  if (ReadBackDigits(value, digits, count, exponent)) return;
+  char text[32];  // d.dddddddddddddde[+-]x
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+  const char* mantissaEnd = std::find(text, written.ptr, 'e');
+  count = 0;
+  for (const char* p = text; p != mantissaEnd; ++p)
+    if (*p != '.') digits[count++] = *p;
+  const char* exponentText = mantissaEnd + 1;
+  if (*exponentText == '+') ++exponentText;
+  std::from_chars(exponentText, written.ptr, exponent);
+  while (digits[count - 1] == '0') --count;
+}
+
 }  // namespace
 
 const TTypeInfo& StringTypeInfo() {
@@ -148,20 +193,10 @@ std::string FloatText(double value, char decimalSeparator) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
 
-  // The exact binary value rounded once to 15 significant digits: d.dddddddddddddde[+-]x
-  char scientific[32];
-  const auto written = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                                     std::chars_format::scientific, 14);
-  const char* mantissaEnd = std::find(scientific, written.ptr, 'e');
-  char digits[15];
   int count = 0;
-  for (const char* p = scientific; p != mantissaEnd; ++p)
-    if (*p != '.') digits[count++] = *p;
-  while (digits[count - 1] == '0') --count;
   int exponent = 0;
-  const char* exponentText = mantissaEnd + 1;
-  if (*exponentText == '+') ++exponentText;
-  std::from_chars(exponentText, written.ptr, exponent);
+  char digits[17];
+  SignificantDigits(std::fabs(value), digits, count, exponent);
   const int e = exponent + 1;  // the value is 0.d1d2... times ten to the e
 
   std::string text;
