@@ -1,0 +1,12 @@
+// Velmora: a unit converter. The application with its general error report, and the main window.
+#include "ErrorReportingApplication.h"
+#include "Main.h"
+
+int main(int argc, char** argv) {
+  TErrorReportingApplication application(argc, argv);
+  TErrorReportingApplication::setOrganizationName(QStringLiteral("Korvel"));
+  TErrorReportingApplication::setApplicationName(QStringLiteral("Velmora"));
+  TFMain window;
+  window.show();
+  return TErrorReportingApplication::exec();
+}

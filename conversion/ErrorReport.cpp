@@ -1,0 +1,41 @@
+#include "ErrorReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+TErrorReporter& CurrentReporter() {
+  static TErrorReporter reporter;
+  return reporter;
+}
+
+void ShowErrorBox(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Velmora"), text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+}  // namespace
+
+EReportedError::EReportedError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+void ReportError(const QString& message) {
+  const QString text = message.endsWith(u'.') ? message : message + u'.';
+  if (CurrentReporter())
+    CurrentReporter()(text);
+  else
+    ShowErrorBox(text);
+}
+
+void RunReportingErrors(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ReportError(QString::fromUtf8(error.what()));
+  }
+}
+
+void SetErrorReporter(TErrorReporter reporter) {
+  CurrentReporter() = std::move(reporter);
+}

@@ -1,0 +1,42 @@
+// The current user's store of named, typed values: the registry hive HKEY_CURRENT_USER on Windows,
+// the per-user settings file elsewhere, with the same key paths and value names.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+class QSettings;
+
+// A value that exists with the wrong type, or a store that cannot be read.
+class ERegistryException : public std::runtime_error {
+ public:
+  explicit ERegistryException(const QString& message);
+};
+
+class TKRRegistry {
+ public:
+  TKRRegistry();
+  ~TKRRegistry();
+  TKRRegistry(const TKRRegistry&) = delete;
+  TKRRegistry& operator=(const TKRRegistry&) = delete;
+
+  // Opens a key given as a path below the root ("Software/Korvel/..."), creating it when missing.
+  void OpenKey(const QString& key);
+  void CloseKey();
+
+  bool ValueExists(const QString& name) const;
+  // Raise ERegistryException naming the value when it exists with another type.
+  qint32 ReadInteger(const QString& name) const;
+  QString ReadString(const QString& name) const;
+  void WriteInteger(const QString& name, qint32 value);
+  void WriteString(const QString& name, const QString& value);
+
+  // The value when one of that name exists in the open key, else the default.
+  qint32 ReadIntegerDef(const QString& name, qint32 defaultValue) const;
+  QString ReadStringDef(const QString& name, const QString& defaultValue) const;
+
+ private:
+  std::unique_ptr<QSettings> FStore;
+};

@@ -1,0 +1,15 @@
+// The saved state of the main window, kept between runs (KRRegistry).
+#pragma once
+
+#include <QString>
+
+struct TParams {
+  QString NameFile;                       // full path of the data file in use
+  qint32 Top = 40;                        // the main window's top edge, in screen pixels
+  qint32 Left = 40;                       // its left edge
+  qint32 TabIndex = 0;                    // the active tab; -1 when there is none
+  qint32 BoxIn = 0;                       // the selected row of the active tab's input list; -1 when none
+  qint32 BoxOut = 0;                      // the same for its output list
+  qint32 PrecIndex = 0;                   // the chosen item of the decimals box; -1 when none
+  QString ValueIn = QStringLiteral("1");  // the input text
+};

@@ -1,0 +1,60 @@
+#include "HelpWindow.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+QUrl HelpTopic(int helpContext) {
+  switch (helpContext) {
+    case hcMainWindow:
+      return QUrl(QStringLiteral("qrc:/help/okno.html"));
+    case hcFileAndData:
+      return QUrl(QStringLiteral("qrc:/help/soubory.html"));
+    case hcAbout:
+      return QUrl(QStringLiteral("qrc:/help/o-aplikaci.html"));
+    case hcExpressions:
+      return QUrl(QStringLiteral("qrc:/help/vyrazy.html"));
+    default:
+      return QUrl(QStringLiteral("qrc:/help/obsah.html"));
+  }
+}
+
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(tr("Nápověda"));
+  FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
+  FBrowser->setOpenExternalLinks(true);
+
+  auto* back = new QPushButton(tr("&Zpět"));
+  auto* contents = new QPushButton(tr("&Obsah"));
+  auto* close = new QPushButton(tr("&Zavřít"));
+  back->setEnabled(false);
+  connect(FBrowser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+  connect(back, &QPushButton::clicked, FBrowser, &QTextBrowser::backward);
+  connect(contents, &QPushButton::clicked, this, [this] { ShowTopic(hcContents); });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back);
+  buttons->addWidget(contents);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(FBrowser);
+
+  const int line = fontMetrics().height();
+  resize(line * 36, line * 32);
+}
+
+void THelpWindow::ShowTopic(int helpContext) {
+  FBrowser->setSource(HelpTopic(helpContext));
+  show();
+  raise();
+  activateWindow();
+}
+
+QUrl THelpWindow::CurrentPage() const {
+  return FBrowser->source();
+}

@@ -1,0 +1,34 @@
+// The help pages (Czech, built into the program) in a small window of their own.
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+
+// Widgets and actions carry their help context as this property; F1 shows the topic of the focused one.
+inline constexpr char HelpContextProperty[] = "helpContext";
+
+enum THelpContext : int {
+  hcContents = 101,     // the help menu
+  hcMainWindow = 102,   // the window, the edit menu and the controls of the data panel
+  hcFileAndData = 103,  // the file and category menus, the category editor
+  hcAbout = 105,        // the About box
+  hcExpressions = 106,  // the expression picker
+};
+
+// The page of a help context; the contents page for an unknown one.
+QUrl HelpTopic(int helpContext);
+
+class THelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit THelpWindow(QWidget* parent);
+
+  void ShowTopic(int helpContext);
+  QUrl CurrentPage() const;
+
+ private:
+  QTextBrowser* FBrowser;
+};
