@@ -2,6 +2,7 @@
 // so that a test never reads or writes the user's own settings and data.
 #pragma once
 
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -12,6 +13,9 @@ class TIsolatedFolders {
     QStandardPaths::setTestModeEnabled(true);
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "APPDATA"})
       qputenv(variable, Root.filePath(QString::fromLatin1(variable)).toLocal8Bit());
+    // The settings' folder is looked up once per process; each test gets its own all the same.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, Root.filePath(QStringLiteral("settings")));
   }
 
   QString Path() const { return Root.path(); }

@@ -1,0 +1,230 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "IsolatedFolders.h"
+#include "KeyValueGrid.h"
+#include "ScriptedDialogs.h"
+#include "UEdit.h"
+
+Q_DECLARE_METATYPE(TGroupRec)
+
+namespace QTest {
+template <>
+char* toString(const TGroupRec& group) {
+  QStringList units;
+  for (const TDataRec& unit : group.Units) units << unit.Name + u'=' + unit.Value;
+  return qstrdup(QStringLiteral("[%1] %2").arg(group.Name, units.join(u", ")).toUtf8().constData());
+}
+}  // namespace QTest
+
+namespace {
+
+TGroupRec Length() {
+  return {QStringLiteral("Délka"),
+          {{QStringLiteral("m"), QStringLiteral("1")}, {QStringLiteral("km"), QStringLiteral("1000")}}};
+}
+
+template <typename T>
+T* Child(const TFEdit& editor, const char* name) {
+  return editor.findChild<T*>(QString::fromLatin1(name));
+}
+
+void SetCell(const TFEdit& editor, int row, int column, const QString& text) {
+  Child<TKeyValueGrid>(editor, "VL")->item(row, column)->setText(text);
+}
+
+void Press(const TFEdit& editor, const char* button) {
+  Child<QPushButton>(editor, button)->click();
+}
+
+}  // namespace
+
+class CategoryEditorTest : public QObject {
+  Q_OBJECT
+
+  TIsolatedFolders Folders;
+  TScriptedDialogs Dialogs;
+
+ private slots:
+  void opensWithTheCategory() {
+    TGroupRec category = Length();
+    const TFEdit editor(category);
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Nastavení jednotek"));
+    QCOMPARE(Child<QLabel>(editor, "Label1")->text(), QStringLiteral("Jméno kategorie"));
+    QCOMPARE(Child<QLineEdit>(editor, "edNameGroup")->text(), QStringLiteral("Délka"));
+    const auto* grid = Child<TKeyValueGrid>(editor, "VL");
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Jednotka"));
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Hodnota"));
+    QCOMPARE(grid->columnWidth(0), 174);
+    QCOMPARE(grid->columnWidth(1), 173);
+    QCOMPARE(grid->RowCount(), 2);
+    QCOMPARE(grid->Name(1), QStringLiteral("km"));
+    QCOMPARE(grid->Value(1), QStringLiteral("1000"));
+    QCOMPARE(Child<QPushButton>(editor, "btExit")->text(), QStringLiteral("&Zpět"));
+    QCOMPARE(Child<QPushButton>(editor, "btOk")->text(), QStringLiteral("&OK"));
+    QVERIFY(Child<QPushButton>(editor, "btOk")->isDefault());
+  }
+
+  void okWithoutAChangeIsCancel() {
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    Press(editor, "btOk");
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(category, Length());
+  }
+
+  void okStoresTheGrid_data() {
+    QTest::addColumn<TGroupRec>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TGroupRec>("after");
+    QTest::addColumn<int>("result");
+    const TGroupRec length = Length();
+    const auto changed = [&length](QString name, TDataRec first, TDataRec second) {
+      return TGroupRec{name, {first, second}};
+    };
+    QTest::newRow("renamed") << length << "Length" << 0 << 0 << "m"
+                             << changed("Length", {"m", "1"}, {"km", "1000"}) << int(QDialog::Accepted);
+    QTest::newRow("letter case of the name counts")
+        << length << "délka" << 0 << 0 << "m" << changed("délka", {"m", "1"}, {"km", "1000"})
+        << int(QDialog::Accepted);
+    QTest::newRow("unit renamed") << length << "Délka" << 1 << 0 << "kilometr"
+                                  << changed("Délka", {"m", "1"}, {"kilometr", "1000"})
+                                  << int(QDialog::Accepted);
+    QTest::newRow("definition changed")
+        << length << "Délka" << 0 << 1 << "1.0" << changed("Délka", {"m", "1.0"}, {"km", "1000"})
+        << int(QDialog::Accepted);
+    QTest::newRow("same text written again")
+        << length << "Délka" << 1 << 1 << "1000" << length << int(QDialog::Rejected);
+    QTest::newRow("m and M take the upper definition")
+        << changed("Délka", {"m", "1"}, {"M", "1000000"}) << "Délka" << 0 << 0 << "m"
+        << changed("Délka", {"m", "1"}, {"M", "1"}) << int(QDialog::Accepted);
+    QTest::newRow("repeat in any letter case, accents too")
+        << changed("Úhel", {"Úhel", "1"}, {"úHEL", "2"}) << "Úhel" << 0 << 0 << "Úhel"
+        << changed("Úhel", {"Úhel", "1"}, {"úHEL", "1"}) << int(QDialog::Accepted);
+    QTest::newRow("a renamed row repeats a name")
+        << length << "Délka" << 1 << 0 << "M" << changed("Délka", {"m", "1"}, {"M", "1"})
+        << int(QDialog::Accepted);
+  }
+
+  void okStoresTheGrid() {
+    QFETCH(TGroupRec, before);
+    QFETCH(QString, name);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(TGroupRec, after);
+    QFETCH(int, result);
+    TGroupRec category = before;
+    TFEdit editor(category);
+    Child<QLineEdit>(editor, "edNameGroup")->setText(name);
+    SetCell(editor, row, column, text);
+    Press(editor, "btOk");
+    QCOMPARE(editor.result(), result);
+    QCOMPARE(category, after);
+  }
+
+  void emptyCategoryStoresOneBlankUnit() {
+    TGroupRec category{QStringLiteral("Prázdná"), {}};
+    TFEdit editor(category);
+    QCOMPARE(Child<TKeyValueGrid>(editor, "VL")->RowCount(), 1);
+    Press(editor, "btOk");
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(category, (TGroupRec{QStringLiteral("Prázdná"), {{QString(), QString()}}}));
+  }
+
+  void deletingEveryRowStoresOneBlankUnit() {
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto* grid = Child<TKeyValueGrid>(editor, "VL");
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    for (int i = 0; i < 2; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    Press(editor, "btOk");
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(category, (TGroupRec{QStringLiteral("Délka"), {{QString(), QString()}}}));
+  }
+
+  void okKeepsWhatTheOpenEditorHolds_data() {
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("OK button") << false;
+  }
+
+  void okKeepsWhatTheOpenEditorHolds() {
+    QFETCH(bool, enter);
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto* grid = Child<TKeyValueGrid>(editor, "VL");
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(cellEditor != nullptr);
+    cellEditor->selectAll();
+    QTest::keyClicks(cellEditor, QStringLiteral("1e3"));
+    if (enter)
+      QTest::keyClick(cellEditor, Qt::Key_Return);
+    else
+      Press(editor, "btOk");
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(category.Units.value(1).Value, QStringLiteral("1e3"));
+  }
+
+  void nameWithAnEqualsSignIsNotStored() {
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto* grid = Child<TKeyValueGrid>(editor, "VL");
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(cellEditor != nullptr);
+    cellEditor->setText(QStringLiteral("m=1"));
+    Press(editor, "btOk");
+    QCOMPARE(Dialogs.Warnings, QStringList{QStringLiteral("Název jednotky nesmí obsahovat znak „=“.")});
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(category, Length());
+  }
+
+  void leavingNeverTouchesTheCategory_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("Zpět") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("close box") << 2;
+  }
+
+  void leavingNeverTouchesTheCategory() {
+    QFETCH(int, way);
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    Child<QLineEdit>(editor, "edNameGroup")->setText(QStringLiteral("Jiná"));
+    SetCell(editor, 0, 1, QStringLiteral("2"));
+    if (way == 0) Press(editor, "btExit");
+    if (way == 1) QTest::keyClick(Child<QLineEdit>(editor, "edNameGroup"), Qt::Key_Escape);
+    if (way == 2) editor.close();
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(category, Length());
+  }
+};
+
+QTEST_MAIN(CategoryEditorTest)
+#include "CategoryEditorTest.moc"
