@@ -23,7 +23,7 @@ namespace {
   throw EExpression(std::string("Cannot read ") + ExprTypeNames[kind] + " as " + as);
 }
 
-std::atomic<char> decimalSeparator{'.'};
+std::atomic<char> currentSeparator{'.'};
 
 constexpr std::array<double, 19> PowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                                 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
@@ -181,11 +181,11 @@ std::string TExpression::TypeName() const {
 }
 
 char DecimalSeparator() {
-  return decimalSeparator.load(std::memory_order_relaxed);
+  return currentSeparator.load(std::memory_order_relaxed);
 }
 
 void SetDecimalSeparator(char separator) {
-  decimalSeparator.store(separator, std::memory_order_relaxed);
+  currentSeparator.store(separator, std::memory_order_relaxed);
 }
 
 std::string FloatText(double value, char decimalSeparator) {
