@@ -17,7 +17,8 @@ QByteArray FormatDataFile(const TGroups& groups);
 // A missing file is an empty catalogue; one that cannot be read raises EFileError. The result is
 // built apart and given back only once the whole file has been read.
 TGroups ReadDataFile(const QString& path);
-// Replaces the file atomically: on EFileError the old file is left whole.
+// Replaces the file atomically: on EFileError the old file is left whole. The old file is not read
+// first: its content would be thrown away, and an old file that cannot be read must not stop the save.
 void WriteDataFile(const QString& path, const TGroups& groups);
 
 // Characters with codes 0 to 32 removed from both ends, as reading does to lines, names and definitions.
