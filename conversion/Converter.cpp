@@ -53,9 +53,10 @@ const TDataRec* UnitAt(const TGroups& groups, int category, int index) {
 
 QString Formatted(long double result, const QString& precision, QChar separator) {
   if (precision.isEmpty() || precision == u"-" || precision == u" ") return FormatGeneral(result, separator);
-  const bool digits = std::all_of(precision.cbegin(), precision.cend(), [](QChar c) { return c.isDigit(); });
-  const int decimals = digits ? precision.toInt() : -1;
-  if (decimals < 0 || decimals > 12)
+  bool valid =
+      std::all_of(precision.cbegin(), precision.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  const int decimals = valid ? precision.toInt(&valid) : -1;
+  if (!valid || decimals > 12)
     throw EConvertError(
         ToCodePage(QStringLiteral("Format '%.%1f' invalid or incompatible with argument").arg(precision)));
   return FormatFixed(result, decimals, separator);
