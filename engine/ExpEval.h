@@ -144,7 +144,7 @@ class IReflection {
   virtual TObjectRef ReadObject(const void* instance, const TPropInfo& prop) const = 0;
 };
 
-// The class name of an object; EExpression when the reference holds no object.
+// The class name of an object; EExpression "Object reference is nil" when the reference holds no object.
 std::string ObjectClassName(const TObjectRef& object);
 
 // The interface of every node. Holders keep IValueRef references; a tree lives while its root is held.
@@ -201,10 +201,14 @@ using TParameterListPtr = std::unique_ptr<TParameterList>;
 // resolver that returns null must leave the list alone.
 using TIdentifierFunction = std::function<IValueRef(const std::string& name, TParameterListPtr& params)>;
 
-// Builds the tree of an expression text; raises on any error and leaves nothing behind.
+// Builds the tree of an expression text; raises on any error and leaves nothing behind. Number literals
+// always use "." whatever the locale. Nesting (parentheses, calls, unary operators) deeper than the
+// parser's stack budget, which fits a 1 MiB thread stack, raises "Expression too deeply nested"; a float
+// literal beyond the range of a double raises EOverflow.
 IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver = {});
 
-// The text of a double as the engine writes it: 15 significant digits, fixed from 1E-4 to below 1E15.
+// The text of a double as the engine writes it: rounded exactly to 15 significant digits, fixed from
+// 1E-4 to below 1E15, scientific otherwise ("2.5E20", "1E-5"); NAN, INF and -INF for the special values.
 std::string FloatText(double value, char decimalSeparator);
 
 // The decimal separator of float texts that nodes produce; set by the caller, "." by default.
