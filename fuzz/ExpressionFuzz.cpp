@@ -1,0 +1,43 @@
+// Builds whatever text the fuzzer gives and reads the result every way there is. Errors are expected;
+// a crash, a leak or undefined behaviour is a finding.
+#include "ExpEval.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+namespace {
+
+template <typename Read>
+void Attempt(Read read) {
+  try {
+    read();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  text = text.substr(0, text.find('\0'));  // the engine reads up to the first zero, as a C string would end
+
+  IValueRef root;
+  try {
+    root = CreateExpression(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+  Attempt([&] { root->ExprType(); });
+  Attempt([&] { root->ValidParameters(); });
+  Attempt([&] { root->AsString(); });
+  Attempt([&] { root->AsFloat(); });
+  Attempt([&] { root->AsInteger(); });
+  Attempt([&] { root->AsBoolean(); });
+  Attempt([&] { root->AsObject(); });
+  Attempt([&] { root->TypeName(); });
+  for (const TExprType kind : {ttObject, ttString, ttFloat, ttInteger, ttEnumerated, ttBoolean})
+    Attempt([&] { root->CanReadAs(kind); });
+  return 0;
+}
