@@ -1,7 +1,5 @@
 #include "Operators.h"
 
-#include <cfloat>
-#include <climits>
 #include <cmath>
 #include <string>
 #include <typeinfo>

@@ -178,6 +178,7 @@ IValueRef TParser::Parse() {
   return root;
 }
 
+// level = operand { operator operand }, grouping to the left; the common loop of the four binary levels
 template <IValueRef (TParser::*Operand)(), TOperatorSet Operators>
 IValueRef TParser::ParseLevel() {
   IValueRef left = (this->*Operand)();
