@@ -7,19 +7,11 @@
 
 #include "UserDialogs.h"
 
-namespace {
-
-// Refuses a name with "=" (a data file line would split there) and lets the grid see the editor's keys.
-class TNameValueDelegate : public QStyledItemDelegate {
+// Refuses a name with "=" (a data file line would split there) and lets the grid take its own keys
+// from the editor before the editor, or the delegate's own handling of Tab, sees them.
+class TKeyValueGrid::TDelegate : public QStyledItemDelegate {
  public:
-  explicit TNameValueDelegate(TKeyValueGrid* grid) : QStyledItemDelegate(grid), Grid(grid) {}
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    editor->installEventFilter(Grid);
-    return editor;
-  }
+  explicit TDelegate(TKeyValueGrid* grid) : QStyledItemDelegate(grid), Grid(grid) {}
 
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     const QString text = editor->property("text").toString();
@@ -30,21 +22,24 @@ class TNameValueDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::setModelData(editor, model, index);
   }
 
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    return Grid->EditorKey(event) || QStyledItemDelegate::eventFilter(editor, event);
+  }
+
  private:
   TKeyValueGrid* Grid;
 };
 
-}  // namespace
-
 TKeyValueGrid::TKeyValueGrid(QWidget* parent) : QTableWidget(1, 2, parent) {
-  setItemDelegate(new TNameValueDelegate(this));
+  setItemDelegate(new TDelegate(this));
   setEditTriggers(QAbstractItemView::AllEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   horizontalHeader()->setSectionsMovable(false);
-  setTabKeyNavigation(true);
+  setTabKeyNavigation(false);
   ClearRows();
 }
 
@@ -81,19 +76,25 @@ void TKeyValueGrid::keyPressEvent(QKeyEvent* event) {
   if (!HandleKey(*event)) QTableWidget::keyPressEvent(event);
 }
 
-bool TKeyValueGrid::eventFilter(QObject* watched, QEvent* event) {
-  // The editor would take Ctrl+Delete for itself; the grid's own keys come first.
-  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    const bool gridKey = key.key() == Qt::Key_Insert || key.key() == Qt::Key_Down ||
-                         (key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier);
-    if (gridKey && event->type() == QEvent::ShortcutOverride) {
-      event->accept();
-      return true;
-    }
-    if (gridKey && HandleKey(key)) return true;
+bool TKeyValueGrid::EditorKey(QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  // Tab leaves the grid for the window's next control, as it does from any other field.
+  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+    if (event->type() == QEvent::ShortcutOverride) return false;
+    CommitEdit();
+    focusNextPrevChild(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+    return true;
   }
-  return QTableWidget::eventFilter(watched, event);
+  // The editor would take Ctrl+Delete for itself.
+  const bool gridKey = key.key() == Qt::Key_Insert || key.key() == Qt::Key_Down ||
+                       (key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier);
+  if (!gridKey) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  return HandleKey(key);
 }
 
 bool TKeyValueGrid::HandleKey(const QKeyEvent& key) {
@@ -139,6 +140,12 @@ void TKeyValueGrid::DeleteCurrentRow() {
   RemoveRow(row);
   if (rowCount() == 0) ClearRows();
   setCurrentCell(qMin(row, rowCount() - 1), column);
+}
+
+void TKeyValueGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  // The editor is always up while the grid has the focus, also after Tab brought the focus back.
+  if (state() != QAbstractItemView::EditingState && currentIndex().isValid()) edit(currentIndex());
 }
 
 void TKeyValueGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

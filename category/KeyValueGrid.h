@@ -1,7 +1,8 @@
 // A two-column grid of names and values, edited in place, with a title row of column captions.
 // Insert adds a row above the current one and Down on the last row appends one (both only when the
 // current row has a name), Ctrl+Delete deletes the current row, and a row left with neither name nor
-// value is dropped when the cursor leaves it. Enter is left to the window (a dialog's default button).
+// value is dropped when the cursor leaves it. Tab and Enter are left to the window (its next control,
+// a dialog's default button).
 // The grid always shows at least one row.
 #pragma once
 
@@ -25,10 +26,14 @@ class TKeyValueGrid : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
+  class TDelegate;
+
+  // A key pressed in the open editor that the grid handles itself.
+  bool EditorKey(QEvent* event);
   bool HandleKey(const QKeyEvent& key);
   void InsertRowAt(int row);
   void DeleteCurrentRow();

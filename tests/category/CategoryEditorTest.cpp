@@ -183,6 +183,25 @@ class CategoryEditorTest : public QObject {
     QCOMPARE(category.Units.value(1).Value, QStringLiteral("1e3"));
   }
 
+  void tabLeavesTheGridWithTheTextStored() {
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto* grid = Child<TKeyValueGrid>(editor, "VL");
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    // The editor comes up with its text selected, so typing replaces it.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1e4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(editor, "btExit"));
+    QCOMPARE(grid->Value(1), QStringLiteral("1e4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("1e4"));
+  }
+
   void nameWithAnEqualsSignIsNotStored() {
     TGroupRec category = Length();
     TFEdit editor(category);
