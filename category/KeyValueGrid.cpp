@@ -7,6 +7,20 @@
 
 #include "UserDialogs.h"
 
+namespace {
+
+// The modifiers the user held; the keypad flag only tells where the key sits.
+Qt::KeyboardModifiers Held(const QKeyEvent& key) {
+  return key.modifiers() & ~Qt::KeypadModifier;
+}
+
+bool IsGridKey(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Delete) return Held(key) == Qt::ControlModifier;
+  return (key.key() == Qt::Key_Insert || key.key() == Qt::Key_Down) && Held(key) == Qt::NoModifier;
+}
+
+}  // namespace
+
 // Refuses a name with "=" (a data file line would split there) and lets the grid take its own keys
 // from the editor before the editor, or the delegate's own handling of Tab, sees them.
 class TKeyValueGrid::TDelegate : public QStyledItemDelegate {
@@ -87,9 +101,7 @@ bool TKeyValueGrid::EditorKey(QEvent* event) {
     return true;
   }
   // The editor would take Ctrl+Delete for itself.
-  const bool gridKey = key.key() == Qt::Key_Insert || key.key() == Qt::Key_Down ||
-                       (key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier);
-  if (!gridKey) return false;
+  if (!IsGridKey(key)) return false;
   if (event->type() == QEvent::ShortcutOverride) {
     event->accept();
     return true;
@@ -98,12 +110,12 @@ bool TKeyValueGrid::EditorKey(QEvent* event) {
 }
 
 bool TKeyValueGrid::HandleKey(const QKeyEvent& key) {
+  if (!IsGridKey(key)) return false;
   const int row = currentRow();
-  if (key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier) {
+  if (key.key() == Qt::Key_Delete) {
     DeleteCurrentRow();
     return true;
   }
-  if (key.modifiers() != Qt::NoModifier) return false;
   if (key.key() == Qt::Key_Insert) {
     CommitEdit();
     if (row >= 0 && !Name(row).isEmpty()) {
@@ -112,18 +124,16 @@ bool TKeyValueGrid::HandleKey(const QKeyEvent& key) {
     }
     return true;
   }
-  if (key.key() == Qt::Key_Down) {
-    CommitEdit();
-    const int column = qMax(currentColumn(), 0);
-    if (row < rowCount() - 1) {
-      setCurrentCell(row + 1, column);
-    } else if (row >= 0 && !Name(row).isEmpty()) {
-      InsertRowAt(rowCount());
-      setCurrentCell(row + 1, column);
-    }
-    return true;
+  // Down: to the next row, or onto a new one under a named last row.
+  CommitEdit();
+  const int column = qMax(currentColumn(), 0);
+  if (row < rowCount() - 1) {
+    setCurrentCell(row + 1, column);
+  } else if (row >= 0 && !Name(row).isEmpty()) {
+    InsertRowAt(rowCount());
+    setCurrentCell(row + 1, column);
   }
-  return false;
+  return true;
 }
 
 void TKeyValueGrid::InsertRowAt(int row) {
