@@ -199,33 +199,34 @@ std::string FloatText(double value, char decimalSeparator) {
   SignificantDigits(std::fabs(value), digits, count, exponent);
   const int e = exponent + 1;  // the value is 0.d1d2... times ten to the e
 
-  std::string text;
-  text.reserve(24);
-  if (value < 0) text += '-';
+  // At most 21 characters: a sign, "0.", three zeros and 15 digits, or the scientific form.
+  char text[32];
+  char* end = text;
+  const auto append = [&end](const char* from, int length) { end = std::copy_n(from, length, end); };
+  const auto zeros = [&end](int length) { end = std::fill_n(end, length, '0'); };
+  if (value < 0) *end++ = '-';
   if (e >= -3 && e <= 15) {
     if (e <= 0) {
-      text += '0';
-      text += decimalSeparator;
-      text.append(static_cast<std::size_t>(-e), '0');
-      text.append(digits, static_cast<std::size_t>(count));
+      *end++ = '0';
+      *end++ = decimalSeparator;
+      zeros(-e);
+      append(digits, count);
     } else if (count <= e) {
-      text.append(digits, static_cast<std::size_t>(count));
-      text.append(static_cast<std::size_t>(e - count), '0');
+      append(digits, count);
+      zeros(e - count);
     } else {
-      text.append(digits, static_cast<std::size_t>(e));
-      text += decimalSeparator;
-      text.append(digits + e, static_cast<std::size_t>(count - e));
+      append(digits, e);
+      *end++ = decimalSeparator;
+      append(digits + e, count - e);
     }
   } else {
-    text += digits[0];
+    *end++ = digits[0];
     if (count > 1) {
-      text += decimalSeparator;
-      text.append(digits + 1, static_cast<std::size_t>(count - 1));
+      *end++ = decimalSeparator;
+      append(digits + 1, count - 1);
     }
-    text += 'E';
-    char exponentDigits[8];
-    const auto end = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, e - 1);
-    text.append(exponentDigits, end.ptr);
+    *end++ = 'E';
+    end = std::to_chars(end, text + sizeof text, e - 1).ptr;
   }
-  return text;
+  return std::string(text, end);
 }
