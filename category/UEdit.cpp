@@ -25,7 +25,6 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), Category
   VL->setFixedSize(353, 164);
   btExit = new QPushButton(tr("&Zpět"), this);
   btExit->setObjectName(QStringLiteral("btExit"));
-  btExit->setAutoDefault(false);
   btOk = new QPushButton(tr("&OK"), this);
   btOk->setObjectName(QStringLiteral("btOk"));
   btOk->setDefault(true);
