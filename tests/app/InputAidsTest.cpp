@@ -159,9 +159,26 @@ class InputAidsTest : public QObject {
     QCOMPARE(help.CurrentPage().fileName(), page);
   }
 
-  void escapeClosesTheWindow() {
+  void f1ShowsHelpForTheFocusedControl() {
+    Picker().setFocus();
+    QTest::keyClick(Window.get(), Qt::Key_F1);
+    const auto& help = Find<THelpWindow>(*Window, QStringLiteral("HelpWindow"));
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.CurrentPage().fileName(), QStringLiteral("vyrazy.html"));
+  }
+
+  void keysCloseTheWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+  }
+
+  void keysCloseTheWindow() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     Find<QListWidget>(*Window, QStringLiteral("LBIn0")).setFocus();
-    QTest::keyClick(Window.get(), Qt::Key_Escape);
+    QTest::keyClick(Window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!Window->isVisible());
   }
 };
