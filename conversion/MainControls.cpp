@@ -202,7 +202,7 @@ QWidget* TFMain::CreateDataPanel() {
   Label3->setBuddy(cbEval);
 
   Panel1 = Named(new QFrame, "Panel1");
-  Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The designed texts, shown until the version information fills them.
   lbProgram = Label("lbProgram", QStringLiteral("lbProgram"));
   lbCopyRight = Named(new QLabel(QStringLiteral("lbCopyRight")), "lbCopyRight");
