@@ -8,6 +8,7 @@
 #include "ExpEval.h"
 #include "Functions.h"
 #include "Literals.h"
+#include "NodeAllocator.h"
 #include "ObjectProperty.h"
 #include "Operators.h"
 
@@ -192,9 +193,9 @@ IValueRef TParser::ParseLevel() {
     IValueRef right = (this->*Operand)();
     if (!right) return nullptr;
     if (Operators == RelationOperators)
-      left = std::make_shared<TRelationalOp>(found->Operator, std::move(left), std::move(right));
+      left = MakeNode<TRelationalOp>(found->Operator, std::move(left), std::move(right));
     else
-      left = std::make_shared<TBinaryOp>(found->Operator, std::move(left), std::move(right));
+      left = MakeNode<TBinaryOp>(found->Operator, std::move(left), std::move(right));
   }
 }
 
@@ -231,8 +232,7 @@ IValueRef TParser::ParsePropertyChain() {
       throw EExpression("Invalid property of object " + ObjectClassName(node->AsObject()));
     const char* name = Pos;
     while (IsIdentifierChar(Current())) ++Pos;
-    node = std::make_shared<TObjectProperty>(*node,
-                                             std::string_view(name, static_cast<std::size_t>(Pos - name)));
+    node = MakeNode<TObjectProperty>(*node, std::string_view(name, static_cast<std::size_t>(Pos - name)));
   }
   return node;
 }
@@ -248,7 +248,7 @@ IValueRef TParser::ParseFactor() {
     Pos = found->Next;
     IValueRef operand = ParseFactor();
     if (!operand) return nullptr;
-    return std::make_shared<TUnaryOp>(op, std::move(operand));
+    return MakeNode<TUnaryOp>(op, std::move(operand));
   }
   const char c = Current();
   if (c == '$') return ReadHexNumber();
@@ -272,8 +272,8 @@ IValueRef TParser::ParseIdentifier() {
   while (IsIdentifierChar(Current())) ++Pos;
   std::string name(start, Pos);
   for (char& c : name) c = Upper(c);
-  if (name == BooleanNames[1]) return std::make_shared<TBooleanLiteral>(true);
-  if (name == BooleanNames[0]) return std::make_shared<TBooleanLiteral>(false);
+  if (name == BooleanNames[1]) return MakeNode<TBooleanLiteral>(true);
+  if (name == BooleanNames[0]) return MakeNode<TBooleanLiteral>(false);
 
   SkipBlanks();
   TParameterListPtr params;
@@ -325,7 +325,7 @@ IValueRef TParser::ReadNumber() {
       value = value * 10 + static_cast<std::uint64_t>(*digit - '0');
     if (value > INT32_MAX)
       throw EConvertError("'" + std::string(start, Pos) + "' is not a valid integer value");
-    return std::make_shared<TIntegerLiteral>(static_cast<std::int32_t>(value));
+    return MakeNode<TIntegerLiteral>(static_cast<std::int32_t>(value));
   }
   double value = 0;
   const std::from_chars_result read = std::from_chars(start, Pos, value);
@@ -337,7 +337,7 @@ IValueRef TParser::ReadNumber() {
   } else if (read.ec != std::errc() || read.ptr != Pos) {
     throw EExpression("Bad numeric format");
   }
-  return std::make_shared<TFloatLiteral>(value);
+  return MakeNode<TFloatLiteral>(value);
 }
 
 // string = "'" { character | "''" } "'"
@@ -354,7 +354,7 @@ IValueRef TParser::ReadStringLiteral() {
     if (content.size() == MaxStringLength) throw EExpression("String too long");
     content += *Pos;
   }
-  return std::make_shared<TStringLiteral>(std::move(content));
+  return MakeNode<TStringLiteral>(std::move(content));
 }
 
 // hex = "$" hexdigit { hexdigit }, at most 32 bits
@@ -371,7 +371,7 @@ IValueRef TParser::ReadHexNumber() {
   std::uint32_t value = 0;
   for (const char* digit = significant; digit != Pos; ++digit)
     value = (value << 4) | static_cast<std::uint32_t>(HexValue(*digit));
-  return std::make_shared<TIntegerLiteral>(static_cast<std::int32_t>(value));
+  return MakeNode<TIntegerLiteral>(static_cast<std::int32_t>(value));
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "NodeAllocator.h"
+
+#include <array>
+#include <new>
+
+namespace {
+
+// Blocks of one class all have the class's full size, so any node of that class fits any of them.
+constexpr std::size_t Granule = 16;
+constexpr std::size_t Classes = 8;
+constexpr std::size_t KeptPerClass = 512;
+
+struct TFreeBlock {
+  TFreeBlock* Next;
+};
+
+// Set when this thread's cache is gone; nodes dropped later (by static objects at exit) go to the heap.
+thread_local bool cacheClosed = false;
+
+struct TBlockCache {
+  std::array<TFreeBlock*, Classes> Heads{};
+  std::array<std::size_t, Classes> Counts{};
+
+  ~TBlockCache() {
+    cacheClosed = true;
+    for (TFreeBlock* block : Heads)
+      while (block != nullptr) ::operator delete(std::exchange(block, block->Next));
+  }
+};
+
+thread_local TBlockCache cache;
+
+// Sanitizer builds give every node a block of its own, so that they can catch its misuse.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Caching = false;
+#elif defined(__has_feature)
+constexpr bool Caching = !__has_feature(address_sanitizer);
+#else
+constexpr bool Caching = true;
+#endif
+
+}  // namespace
+
+void* TakeNodeBlock(std::size_t bytes) {
+  const std::size_t sizeClass = (bytes - 1) / Granule;
+  if (!Caching || sizeClass >= Classes) return ::operator new(bytes);
+  if (!cacheClosed) {
+    if (TFreeBlock* block = cache.Heads[sizeClass]) {
+      cache.Heads[sizeClass] = block->Next;
+      --cache.Counts[sizeClass];
+      return block;
+    }
+  }
+  return ::operator new((sizeClass + 1) * Granule);
+}
+
+void GiveNodeBlock(void* block, std::size_t bytes) noexcept {
+  const std::size_t sizeClass = (bytes - 1) / Granule;
+  if (!Caching || sizeClass >= Classes || cacheClosed || cache.Counts[sizeClass] == KeptPerClass) {
+    ::operator delete(block);
+    return;
+  }
+  cache.Heads[sizeClass] = new (block) TFreeBlock{cache.Heads[sizeClass]};
+  ++cache.Counts[sizeClass];
+}
