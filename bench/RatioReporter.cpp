@@ -22,8 +22,10 @@ std::string Format(const char* pattern, double first, double second, double rati
 void TRatioReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);
   for (const Run& run : reports) {
-    if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-    const std::string name = run.benchmark_name();
+    // With repetitions the median, reported after the single runs, has the last word.
+    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
+    const std::string name = run.run_name.str();
     if (name.rfind(Prefix, 0) != 0) continue;
     const std::string rest = name.substr(Prefix.size());
     for (auto [engine, times] : {std::pair{"velmora/", &VelmoraNs}, std::pair{"muparser/", &MuParserNs}}) {

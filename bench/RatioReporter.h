@@ -1,5 +1,6 @@
 // The console report, followed by how many times faster the engine is than muparser on each expression.
-// The ratios compare CPU time, which other work on a busy machine disturbs less than wall time.
+// The ratios compare CPU time, which other work on a busy machine disturbs less than wall time; on a
+// busy machine run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true.
 #pragma once
 
 #include <benchmark/benchmark.h>
