@@ -93,7 +93,8 @@ class TParser {
   char Current() const { return At(Pos); }
   void SkipBlanks();
   bool AtEndMark() const;
-  std::optional<TOperatorFound> ReadOperator(const char* position) const;
+  std::optional<TOperatorFound> ReadOperator(const char* position);
+  std::optional<TOperatorFound> OperatorAt(const char* position) const;
   bool TooDeep() const;
 
   template <IValueRef (TParser::*Operand)(), TOperatorSet Operators>
@@ -113,6 +114,8 @@ class TParser {
   const char* const End;
   const TIdentifierFunction& Resolver;
   const std::uintptr_t StackBase;
+  const char* LastOperatorAt = nullptr;
+  std::optional<TOperatorFound> LastOperator;
 };
 
 void TParser::SkipBlanks() {
@@ -124,7 +127,16 @@ bool TParser::AtEndMark() const {
   return c == '\0' || c == ')' || c == ',';
 }
 
-std::optional<TOperatorFound> TParser::ReadOperator(const char* position) const {
+// The level loops ask at the same position one after another; the last answer is kept.
+std::optional<TOperatorFound> TParser::ReadOperator(const char* position) {
+  if (position != LastOperatorAt) {
+    LastOperatorAt = position;
+    LastOperator = OperatorAt(position);
+  }
+  return LastOperator;
+}
+
+std::optional<TOperatorFound> TParser::OperatorAt(const char* position) const {
   const char c = At(position);
   switch (c) {
     case '*':

@@ -45,12 +45,13 @@ bool ReadBackDigits(double value, char (&digits)[17], int& count, int& exponent)
   std::size_t scale = static_cast<std::size_t>(14 - magnitude);
   double scaled = value * PowersOfTen[scale];
   if (scaled >= 1e15) scaled = value * PowersOfTen[--scale];
-  const auto candidate = static_cast<std::uint64_t>(scaled + 0.5);
+  auto candidate = static_cast<std::uint64_t>(scaled + 0.5);
   if (static_cast<double>(candidate) / PowersOfTen[scale] != value) return false;
+  int trailingZeros = 0;
+  for (; candidate % 10 == 0; candidate /= 10) ++trailingZeros;
   const auto written = std::to_chars(digits, digits + sizeof digits, candidate);
   count = static_cast<int>(written.ptr - digits);
-  exponent = count - static_cast<int>(scale) - 1;
-  while (digits[count - 1] == '0') --count;
+  exponent = count + trailingZeros - static_cast<int>(scale) - 1;
   return true;
 }
 
