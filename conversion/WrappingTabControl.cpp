@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionFocusRect>
@@ -19,7 +20,7 @@ class TTabButton : public QAbstractButton {
   TTabButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
     setText(caption);
     setCheckable(true);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
   }
 
   QSize sizeHint() const override {
@@ -78,19 +79,34 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   layout->addLayout(FRows);
   layout->addWidget(frame);
 
+  // As on the platform's tab controls, the tabs are one stop of the focus chain: the current tab.
   connect(FTabs, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    FTabs->button(index)->setFocusPolicy(checked ? Qt::TabFocus : Qt::NoFocus);
     if (!checked) return;
     FPages->setCurrentIndex(index);
     emit CurrentChanged(index);
   });
-  // The keys of the platform's tab controls for the next and the previous tab.
-  const auto step = [this](int delta) {
-    if (Count() > 0) SetCurrentIndex((CurrentIndex() + delta + Count()) % Count());
-  };
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
-          [step] { step(1); });
+          [this] { Step(1); });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated,
-          this, [step] { step(-1); });
+          this, [this] { Step(-1); });
+}
+
+void TWrappingTabControl::Step(int delta) {
+  if (Count() > 0) SetCurrentIndex((CurrentIndex() + delta + Count()) % Count());
+}
+
+// The arrow keys on the focused tab move to the neighbouring tab.
+bool TWrappingTabControl::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const int delta = key == Qt::Key_Left || key == Qt::Key_Up      ? -1
+                    : key == Qt::Key_Right || key == Qt::Key_Down ? 1
+                                                                  : 0;
+  if (delta == 0) return QWidget::eventFilter(watched, event);
+  Step(delta);
+  FTabs->button(CurrentIndex())->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 void TWrappingTabControl::SetRowWidth(int width) {
@@ -101,7 +117,9 @@ void TWrappingTabControl::SetRowWidth(int width) {
 
 int TWrappingTabControl::AddTab(QWidget* page, const QString& caption) {
   const int index = Count();
-  FTabs->addButton(new TTabButton(caption, this), index);
+  auto* tab = new TTabButton(caption, this);
+  tab->installEventFilter(this);
+  FTabs->addButton(tab, index);
   FPages->addWidget(page);
   ArrangeRows();
   return index;

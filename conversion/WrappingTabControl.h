@@ -32,8 +32,12 @@ class TWrappingTabControl : public QWidget {
  signals:
   void CurrentChanged(int index);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ArrangeRows();
+  void Step(int delta);
 
   QVBoxLayout* FRows;
   QButtonGroup* FTabs;

@@ -63,6 +63,25 @@ class WindowLayoutTest : public QObject {
     QVERIFY(many->height() > one->height());
   }
 
+  void tabsAreOneFocusStopAndKeysSwitchThem() {
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 3);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto& tabs = Find<TWrappingTabControl>(*window, QStringLiteral("MainPage"));
+    QCOMPARE(tabs.TabButton(0)->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(tabs.TabButton(1)->focusPolicy(), Qt::NoFocus);
+
+    tabs.TabButton(0)->setFocus();
+    QTest::keyClick(tabs.TabButton(0), Qt::Key_Right);
+    QCOMPARE(tabs.CurrentIndex(), 1);
+    QVERIFY(tabs.TabButton(1)->hasFocus());
+    QCOMPARE(tabs.TabButton(0)->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs.CurrentIndex(), 2);
+    QTest::keyClick(tabs.TabButton(2), Qt::Key_Right);
+    QCOMPARE(tabs.CurrentIndex(), 0);
+  }
+
   void windowIsOfFixedSizeWithoutMaximise() {
     TAppFixture fixture;
     const auto window = WindowWith(fixture, 3);
