@@ -8,7 +8,8 @@ namespace {
 // Blocks of one class all have the class's full size, so any node of that class fits any of them.
 constexpr std::size_t Granule = 16;
 constexpr std::size_t Classes = 8;
-constexpr std::size_t KeptPerClass = 512;
+// Enough for the nodes of a text of some hundred kilobytes; what a thread keeps beyond that goes back.
+constexpr std::size_t KeptBytes = 4 << 20;
 
 struct TFreeBlock {
   TFreeBlock* Next;
@@ -19,7 +20,7 @@ thread_local bool cacheClosed = false;
 
 struct TBlockCache {
   std::array<TFreeBlock*, Classes> Heads{};
-  std::array<std::size_t, Classes> Counts{};
+  std::size_t Bytes = 0;
 
   ~TBlockCache() {
     cacheClosed = true;
@@ -47,7 +48,7 @@ void* TakeNodeBlock(std::size_t bytes) {
   if (!cacheClosed) {
     if (TFreeBlock* block = cache.Heads[sizeClass]) {
       cache.Heads[sizeClass] = block->Next;
-      --cache.Counts[sizeClass];
+      cache.Bytes -= (sizeClass + 1) * Granule;
       return block;
     }
   }
@@ -56,10 +57,11 @@ void* TakeNodeBlock(std::size_t bytes) {
 
 void GiveNodeBlock(void* block, std::size_t bytes) noexcept {
   const std::size_t sizeClass = (bytes - 1) / Granule;
-  if (!Caching || sizeClass >= Classes || cacheClosed || cache.Counts[sizeClass] == KeptPerClass) {
+  if (!Caching || sizeClass >= Classes || cacheClosed ||
+      cache.Bytes + (sizeClass + 1) * Granule > KeptBytes) {
     ::operator delete(block);
     return;
   }
   cache.Heads[sizeClass] = new (block) TFreeBlock{cache.Heads[sizeClass]};
-  ++cache.Counts[sizeClass];
+  cache.Bytes += (sizeClass + 1) * Granule;
 }
