@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <exception>
+
 namespace {
 
 TErrorReporter& CurrentReporter() {
@@ -17,8 +19,6 @@ void ShowErrorBox(const QString& text) {
 }
 
 }  // namespace
-
-EReportedError::EReportedError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 void ReportError(const QString& message) {
   const QString text = message.endsWith(u'.') ? message : message + u'.';

@@ -4,13 +4,6 @@
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
-
-// An error raised for the general report with a text the user reads as it stands.
-class EReportedError : public std::runtime_error {
- public:
-  explicit EReportedError(const QString& message);
-};
 
 // Shows the message (a full stop added when it lacks one) in a box titled "Velmora" with the error icon.
 void ReportError(const QString& message);

@@ -118,7 +118,7 @@ void TFMain::Convert() {
   lbIn->setText(conversion.InLabel);
   lbOut->setText(conversion.OutLabel);
   edOut->setText(conversion.Output);
-  if (conversion.Error) throw EReportedError(*conversion.Error);
+  if (conversion.Error) ReportError(*conversion.Error);
 }
 
 TCategoryPage* TFMain::ActivePage() const {

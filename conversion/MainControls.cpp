@@ -1,6 +1,7 @@
 // The window's vocabulary: actions, menus and controls, with their captions, shortcuts, hints and help.
 #include "Main.h"
 
+#include "ErrorReport.h"
 #include "ExpressionPicker.h"
 #include "HelpWindow.h"
 #include "InputEdit.h"
@@ -55,7 +56,9 @@ void TFMain::CreateActions() {
                            void (TFMain::*handler)()) {
     auto* action = Named(new QAction(caption, this), name);
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, handler);
+    // The report is shown before the error could unwind through Qt's own action and menu code.
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
     return action;
   };
   actOpen = make("actOpen", tr("&Otevřít"), QKeySequence(Qt::CTRL | Qt::Key_O), &TFMain::actOpenExecute);

@@ -102,7 +102,9 @@ bool TFMain::FormClose() {
 }
 
 void TFMain::CollectParams() {
-  Params.NameFile = FFileName;
+  // No document name means the data file could not be read at start: keep remembering that file rather
+  // than an empty name that would show an empty converter at every later start.
+  if (!FFileName.isEmpty()) Params.NameFile = FFileName;
   Params.Top = y();
   Params.Left = x();
   Params.TabIndex = MainPage->CurrentIndex();

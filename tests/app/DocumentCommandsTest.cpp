@@ -194,7 +194,11 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(QDir().mkpath(blocked));
     Window->UpdateCaption(blocked, true);
 
-    QVERIFY_THROWS_EXCEPTION(EFileError, Trigger("actSave"));
+    Trigger("actSave");
+
+    QCOMPARE(Fixture->Errors.size(), 1);
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot create file")),
+             qPrintable(Fixture->Errors[0]));
 
     QVERIFY(Window->Modified());
     QCOMPARE(Window->FileName(), blocked);
@@ -255,7 +259,11 @@ class DocumentCommandsTest : public QObject {
     const TGroups before = Window->Groups;
     User().FileName = unreadable;
 
-    QVERIFY_THROWS_EXCEPTION(EFileError, Trigger("actOpen"));
+    Trigger("actOpen");
+
+    QCOMPARE(Fixture->Errors.size(), 1);
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot open file")),
+             qPrintable(Fixture->Errors[0]));
 
     QCOMPARE(Window->Groups, before);
     QCOMPARE(Tabs(), before.size());

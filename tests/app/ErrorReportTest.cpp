@@ -2,6 +2,8 @@
 #include <QEvent>
 #include <QTest>
 
+#include <stdexcept>
+
 #include "AppFixture.h"
 #include "AppTestMain.h"
 
@@ -17,7 +19,7 @@ class TFailingReceiver : public QObject {
   bool event(QEvent* event) override {
     if (event->type() != QEvent::User) return QObject::event(event);
     ++Handled;
-    throw EReportedError(Message);
+    throw std::runtime_error(Message.toStdString());
   }
 
  private:

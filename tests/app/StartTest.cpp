@@ -79,6 +79,10 @@ class StartTest : public QObject {
     QCOMPARE(window.pos(), QPoint(192, 107));
     QCOMPARE(Find<QLabel>(window, QStringLiteral("lbProgram")).text(), QStringLiteral("lbProgram"));
     QCOMPARE(Find<QLabel>(window, QStringLiteral("lbCopyRight")).text(), QStringLiteral("lbCopyRight"));
+
+    // Closing keeps the data file in the saved state, so the next start tries it again.
+    QVERIFY(window.close());
+    QCOMPARE(fixture.State()->value(QStringLiteral("NameFile")).toString(), unreadable);
   }
 
   void savedValueOfTheWrongTypeIsReported_data() {
