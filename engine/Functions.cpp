@@ -1,16 +1,23 @@
 #include "Functions.h"
 
-#include <optional>
+#include <span>
+#include <string_view>
 #include <utility>
 
-const std::array<const char*, 1> ConditionalNames = {"IF"};
-const std::array<const char*, 6> TypeCastNames = {"OBJECT",  "STRING",     "FLOAT",
-                                                  "INTEGER", "ENUMERATED", "BOOLEAN"};
-const std::array<const char*, 14> MathNames = {"TRUNC", "ROUND", "ABS", "ARCTAN", "COS", "EXP",  "FRAC",
-                                               "INT",   "LN",    "PI",  "SIN",    "SQR", "SQRT", "POWER"};
-const std::array<const char*, 5> StringNames = {"UPPER", "LOWER", "COPY", "POS", "LENGTH"};
+#include "NodeAllocator.h"
+
+constexpr std::array<const char*, 1> ConditionalNames = {"IF"};
+constexpr std::array<const char*, 6> TypeCastNames = {"OBJECT",  "STRING",     "FLOAT",
+                                                      "INTEGER", "ENUMERATED", "BOOLEAN"};
+constexpr std::array<const char*, 14> MathNames = {"TRUNC", "ROUND", "ABS", "ARCTAN", "COS", "EXP",  "FRAC",
+                                                   "INT",   "LN",    "PI",  "SIN",    "SQR", "SQRT", "POWER"};
+constexpr std::array<const char*, 5> StringNames = {"UPPER", "LOWER", "COPY", "POS", "LENGTH"};
+
+// Room for the parameters of nearly every call at once, instead of growing one by one.
+constexpr std::size_t ParameterRoom = 4;
 
 void TParameterList::Add(IValueRef value) {
+  if (Items.capacity() == 0) Items.reserve(ParameterRoom);
   Items.push_back(std::move(value));
 }
 
@@ -38,33 +45,85 @@ int TFunction::ParamCount() const {
 
 namespace {
 
-template <std::size_t N>
-std::optional<std::uint8_t> Position(const std::array<const char*, N>& table, const std::string& name) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (name == table[i]) return static_cast<std::uint8_t>(i);
+enum class TFunctionKind : std::uint8_t { None, Conditional, TypeCast, Math, String };
+
+struct TFunctionEntry {
+  std::string_view Name;
+  TFunctionKind Kind = TFunctionKind::None;
+  std::uint8_t Position = 0;
+};
+
+// The names of all tables by open addressing, built at compile time: a call hashes its name once and
+// compares it with about one entry instead of with every name in turn.
+class TFunctionIndex {
+ public:
+  constexpr TFunctionIndex() {
+    // A name in two tables stays with the first, as when the tables were searched one after another.
+    Insert(ConditionalNames, TFunctionKind::Conditional);
+    Insert(TypeCastNames, TFunctionKind::TypeCast);
+    Insert(MathNames, TFunctionKind::Math);
+    Insert(StringNames, TFunctionKind::String);
   }
-  return std::nullopt;
-}
+
+  // The entry named exactly name, or one of kind None.
+  constexpr const TFunctionEntry& Find(std::string_view name) const { return Slots[SlotOf(name)]; }
+
+ private:
+  // At most half full, so a search always ends at a free slot, mostly the first one it looks at.
+  static constexpr std::size_t Size = 64;
+  static_assert(ConditionalNames.size() + TypeCastNames.size() + MathNames.size() + StringNames.size() <=
+                Size / 2);
+
+  // The factors give each of today's names a slot of its own.
+  static constexpr std::size_t Home(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto first = static_cast<unsigned char>(name.front());
+    const auto last = static_cast<unsigned char>(name.back());
+    return (name.size() * 7 + first * 37u + last) % Size;
+  }
+
+  // The slot that holds name, or else the free slot where it belongs.
+  constexpr std::size_t SlotOf(std::string_view name) const {
+    std::size_t slot = Home(name);
+    while (Slots[slot].Kind != TFunctionKind::None && Slots[slot].Name != name) slot = (slot + 1) % Size;
+    return slot;
+  }
+
+  constexpr void Insert(std::span<const char* const> names, TFunctionKind kind) {
+    for (std::size_t position = 0; position < names.size(); ++position) {
+      TFunctionEntry& entry = Slots[SlotOf(names[position])];
+      if (entry.Kind == TFunctionKind::None)
+        entry = {names[position], kind, static_cast<std::uint8_t>(position)};
+    }
+  }
+
+  std::array<TFunctionEntry, Size> Slots{};
+};
+
+constexpr TFunctionIndex BuiltInFunctions;
 
 }  // namespace
 
 // The checks that may refuse a call run before a node exists, so a refused list stays the caller's;
-// make_shared moves the list only once the memory is there.
+// MakeNode moves the list only once the memory is there.
 IValueRef CreateFunction(const std::string& upperName, TParameterListPtr& params) {
-  if (Position(ConditionalNames, upperName)) {
-    const TExprType resultType = TConditional::ResultTypeOf(params.get());
-    return std::make_shared<TConditional>(std::move(params), resultType);
-  }
-  if (const auto target = Position(TypeCastNames, upperName)) {
-    const auto targetType = static_cast<TExprType>(*target);
-    const TExprType sourceType = TTypeCast::CheckedSourceType(params.get(), targetType);
-    return std::make_shared<TTypeCast>(std::move(params), sourceType, targetType);
-  }
-  if (const auto operation = Position(MathNames, upperName)) {
-    return std::make_shared<TMathExpression>(std::move(params), static_cast<TMathFunction>(*operation));
-  }
-  if (const auto operation = Position(StringNames, upperName)) {
-    return std::make_shared<TStringExpression>(std::move(params), static_cast<TStringFunction>(*operation));
+  const TFunctionEntry& entry = BuiltInFunctions.Find(upperName);
+  switch (entry.Kind) {
+    case TFunctionKind::Conditional: {
+      const TExprType resultType = TConditional::ResultTypeOf(params.get());
+      return MakeNode<TConditional>(std::move(params), resultType);
+    }
+    case TFunctionKind::TypeCast: {
+      const auto targetType = static_cast<TExprType>(entry.Position);
+      const TExprType sourceType = TTypeCast::CheckedSourceType(params.get(), targetType);
+      return MakeNode<TTypeCast>(std::move(params), sourceType, targetType);
+    }
+    case TFunctionKind::Math:
+      return MakeNode<TMathExpression>(std::move(params), static_cast<TMathFunction>(entry.Position));
+    case TFunctionKind::String:
+      return MakeNode<TStringExpression>(std::move(params), static_cast<TStringFunction>(entry.Position));
+    case TFunctionKind::None:
+      break;
   }
   return nullptr;
 }

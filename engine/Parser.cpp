@@ -284,8 +284,10 @@ IValueRef TParser::ParseIdentifier() {
   while (IsIdentifierChar(Current())) ++Pos;
   std::string name(start, Pos);
   for (char& c : name) c = Upper(c);
-  if (name == BooleanNames[1]) return MakeNode<TBooleanLiteral>(true);
-  if (name == BooleanNames[0]) return MakeNode<TBooleanLiteral>(false);
+  // Measured once, so that names of other lengths are told apart without reading their characters.
+  static const std::array<std::string_view, 2> booleanWords = {BooleanNames[0], BooleanNames[1]};
+  if (name == booleanWords[1]) return MakeNode<TBooleanLiteral>(true);
+  if (name == booleanWords[0]) return MakeNode<TBooleanLiteral>(false);
 
   SkipBlanks();
   TParameterListPtr params;
