@@ -32,10 +32,8 @@ TCommandSyntax CheckSyntax() {
   };
 }
 
-// The conversion puts the value's text in place of the first X or x, without parentheses.
-QString WithXAsOne(QString formula) {
-  const qsizetype at = formula.indexOf(u'X', 0, Qt::CaseInsensitive);
-  return at < 0 ? formula : formula.replace(at, 1, QStringLiteral("1"));
+QString WithXAsOne(const QString& formula) {
+  return Substituted(formula, QStringLiteral("1"));
 }
 
 // What is wrong with a definition text as the conversion evaluates it: built from the normalised text,

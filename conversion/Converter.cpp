@@ -21,13 +21,6 @@ std::optional<long double> NumberOf(const QString& expression) {
   return ReadNumber(NumberText(expression));
 }
 
-// Plain text replacement of the first X or x: the value goes in without parentheses.
-QString Substituted(QString formula, const QString& value) {
-  for (qsizetype i = 0; i < formula.size(); ++i)
-    if (formula[i] == u'X' || formula[i] == u'x') return formula.replace(i, 1, value);
-  return formula;
-}
-
 long double Checked(long double result) {
   if (std::isinf(result)) throw EOverflow();
   return result;
@@ -97,6 +90,12 @@ std::optional<long double> Converted(const TDataRec& in, const TDataRec& out, co
 }
 
 }  // namespace
+
+QString Substituted(QString formula, const QString& value) {
+  for (qsizetype i = 0; i < formula.size(); ++i)
+    if (formula[i] == u'X' || formula[i] == u'x') return formula.replace(i, 1, value);
+  return formula;
+}
 
 QString NormalizeNumber(const QString& text, QChar separator) {
   QString result;

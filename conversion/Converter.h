@@ -15,6 +15,9 @@ QString NormalizeNumber(const QString& text, QChar separator);
 // Errors raised while the value is computed pass to the caller.
 QString EvaluateText(const QString& text);
 
+// A formula with the value's text in place of its first X or x: plain text, without parentheses.
+QString Substituted(QString formula, const QString& value);
+
 struct TConversion {
   QString InLabel;               // the input unit's name, " " when none is selected
   QString OutLabel;              // the output unit's name, " " when none is selected
