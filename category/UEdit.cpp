@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "HelpWindow.h"
 #include "KeyValueGrid.h"
 
 TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), Category(category) {
   setWindowTitle(tr("Nastavení jednotek"));
+  AttachHelp(this, hcFileAndData);
 
   Label1 = new QLabel(tr("Jméno kategorie"), this);
   Label1->setObjectName(QStringLiteral("Label1"));

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -18,6 +19,16 @@ QUrl HelpTopic(int helpContext) {
     default:
       return QUrl(QStringLiteral("qrc:/help/obsah.html"));
   }
+}
+
+void AttachHelp(QWidget* window, int helpContext) {
+  window->setProperty(HelpContextProperty, helpContext);
+  auto* key = new QShortcut(QKeySequence::HelpContents, window);
+  QObject::connect(key, &QShortcut::activated, window, [window, helpContext] {
+    auto* help = window->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help) help = new THelpWindow(window);
+    help->ShowTopic(helpContext);
+  });
 }
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser) {

@@ -20,6 +20,9 @@ enum THelpContext : int {
 // The page of a help context; the contents page for an unknown one.
 QUrl HelpTopic(int helpContext);
 
+// Gives a window its help context and F1 of its own: a modal dialog blocks the main window's help key.
+void AttachHelp(QWidget* window, int helpContext);
+
 class THelpWindow : public QWidget {
   Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "HelpWindow.h"
 #include "KRUtils.h"
 
 namespace {
@@ -36,6 +37,7 @@ void ShowAsLink(QLabel* label) {
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent), OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
   setWindowTitle(tr("O Aplikaci"));
+  AttachHelp(this, hcAbout);
   QFont windowFont = font();
   windowFont.setPixelSize(11);
   setFont(windowFont);

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "About.h"
+#include "HelpWindow.h"
 #include "IsolatedFolders.h"
 #include "KRUtils.h"
 #include "VelmoraVersion.h"
@@ -97,6 +98,16 @@ class AboutBoxTest : public QObject {
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(box.result(), int(QDialog::Accepted));
     QVERIFY(!box.isVisible());
+  }
+
+  void f1ShowsTheHelpOfTheBox() {
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(&box, Qt::Key_F1);
+    const auto* help = box.findChild<THelpWindow*>();
+    QVERIFY(help != nullptr);
+    QCOMPARE(help->CurrentPage(), HelpTopic(hcAbout));
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "HelpWindow.h"
 #include "IsolatedFolders.h"
 #include "KeyValueGrid.h"
 #include "ScriptedDialogs.h"
@@ -67,6 +68,18 @@ class CategoryEditorTest : public QObject {
     QCOMPARE(Child<QPushButton>(editor, "btExit")->text(), QStringLiteral("&Zpět"));
     QCOMPARE(Child<QPushButton>(editor, "btOk")->text(), QStringLiteral("&OK"));
     QVERIFY(Child<QPushButton>(editor, "btOk")->isDefault());
+  }
+
+  // The main window's help key cannot reach a modal dialog, so the editor answers F1 itself.
+  void f1ShowsTheEditorsHelp() {
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QTest::keyClick(&editor, Qt::Key_F1);
+    const auto* help = editor.findChild<THelpWindow*>();
+    QVERIFY(help != nullptr);
+    QCOMPARE(help->CurrentPage(), HelpTopic(hcFileAndData));
   }
 
   void okWithoutAChangeIsCancel() {
