@@ -1,6 +1,8 @@
 // Built-in functions, read through the parser as a user writes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <variant>
@@ -303,19 +305,23 @@ TEST(Functions, ReadOnlyWhatTheyNeedInTheOrderOfTheText) {
   }
 }
 
-TEST(Functions, ResolverNeverSeesBuiltInNames) {
-  std::vector<std::string> seen;
-  const TIdentifierFunction recorder = [&seen](const std::string& name, TParameterListPtr&) -> IValueRef {
-    seen.push_back(name);
-    return nullptr;
-  };
+std::vector<std::string> BuiltInNames() {
   std::vector<std::string> names;
   const auto add = [&names](const auto& table) { names.insert(names.end(), table.begin(), table.end()); };
   add(ConditionalNames);
   add(TypeCastNames);
   add(MathNames);
   add(StringNames);
-  for (const std::string& name : names) {
+  return names;
+}
+
+TEST(Functions, ResolverNeverSeesBuiltInNames) {
+  std::vector<std::string> seen;
+  const TIdentifierFunction recorder = [&seen](const std::string& name, TParameterListPtr&) -> IValueRef {
+    seen.push_back(name);
+    return nullptr;
+  };
+  for (const std::string& name : BuiltInNames()) {
     for (const std::string& text : {name, name + "(1)", name + "(TRUE, 1, 2)"}) {
       try {
         CreateExpression(text, recorder);
@@ -346,6 +352,35 @@ TEST(Functions, FactoryOwnsTheListOnlyWhenItMakesANode) {
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(params, nullptr);
   EXPECT_EQ(node->AsFloat(), 0.8414709848078965);
+}
+
+// The lookup alone, with one integer parameter: every built-in takes it but OBJECT and ENUMERATED, which
+// are found and then refuse it.
+TEST(Functions, CreateFunctionFindsExactlyTheBuiltInNames) {
+  const auto create = [](const std::string& name) {
+    auto params = std::make_unique<TParameterList>();
+    params->Add(CreateExpression("1"));
+    return CreateFunction(name, params);
+  };
+  const std::vector<std::string> builtIn = BuiltInNames();
+  std::vector<std::string> misses = {"", "SINE", "IFF", " PI", "PI "};
+  for (const std::string& name : builtIn) {
+    SCOPED_TRACE(name);
+    if (name == "OBJECT" || name == "ENUMERATED")
+      EXPECT_THROW(create(name), EExpression);
+    else
+      EXPECT_NE(create(name), nullptr);
+    std::string lower = name;
+    for (char& letter : lower) letter = static_cast<char>(letter - 'A' + 'a');
+    // A changed middle letter keeps the length and both ends, so it hashes to the name's own slot.
+    std::string middle = name;
+    if (middle.size() > 2) middle[1] = '_';
+    misses.insert(misses.end(), {name.substr(1), name.substr(0, name.size() - 1), name + "S", lower, middle});
+  }
+  for (const std::string& name : misses) {
+    if (std::find(builtIn.begin(), builtIn.end(), name) != builtIn.end()) continue;  // SQRT less its T is SQR
+    EXPECT_EQ(create(name), nullptr) << '"' << name << '"';
+  }
 }
 
 TEST(Functions, ParameterListIndexOutOfBounds) {
