@@ -39,45 +39,40 @@ void RunConversionOfFormulas(benchmark::State& state) {
 }
 BENCHMARK(RunConversionOfFormulas);
 
+// The data file benchmarks run at two sizes, counted in units, to show the time linear in the size.
+void AtTwoSizes(benchmark::internal::Benchmark* run) {
+  run->Arg(10'000)->Arg(100'000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
+void CountUnits(benchmark::State& state) {
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void ParseDataFileOf(benchmark::State& state) {
   const QByteArray bytes = FormatDataFile(Generated(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(ParseDataFile(bytes));
-  state.SetComplexityN(state.range(0));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  CountUnits(state);
   state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(ParseDataFileOf)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseDataFileOf)->Apply(AtTwoSizes);
 
 void ReadDataFileOf(benchmark::State& state) {
   QTemporaryDir folder;
   const QString path = folder.filePath("Velmora.dat");
   WriteDataFile(path, Generated(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(ReadDataFile(path));
-  state.SetComplexityN(state.range(0));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  CountUnits(state);
 }
-BENCHMARK(ReadDataFileOf)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadDataFileOf)->Apply(AtTwoSizes);
 
 void WriteDataFileOf(benchmark::State& state) {
   QTemporaryDir folder;
   const QString path = folder.filePath("Velmora.dat");
   const TGroups groups = Generated(static_cast<int>(state.range(0)));
   for (auto _ : state) WriteDataFile(path, groups);
-  state.SetComplexityN(state.range(0));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  CountUnits(state);
 }
-BENCHMARK(WriteDataFileOf)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteDataFileOf)->Apply(AtTwoSizes);
 
 }  // namespace
