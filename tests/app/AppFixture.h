@@ -5,14 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
 #include "CodePage.h"
 #include "ErrorReport.h"
+#include "IsolatedFolders.h"
 #include "UserDialogs.h"
 
 // A control of a window by its name; a missing one ends the test program with its name.
@@ -57,11 +56,6 @@ class TScriptedUser : public IUserDialogs {
 class TAppFixture {
  public:
   TAppFixture() {
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-      qputenv(variable, Root.filePath(QString::fromLatin1(variable)).toLocal8Bit());
-    // The settings folder is looked up once per process; setPath moves it for each test all the same.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       Root.filePath(QStringLiteral("settings")));
     SetUserDialogs(&User);
     SetErrorReporter([this](const QString& text) { Errors.append(text); });
   }
@@ -72,7 +66,7 @@ class TAppFixture {
   TAppFixture(const TAppFixture&) = delete;
   TAppFixture& operator=(const TAppFixture&) = delete;
 
-  QString Path(const QString& name) const { return Root.filePath(name); }
+  QString Path(const QString& name) const { return Folders.FilePath(name); }
   QString DefaultDataFile() const { return Path(QStringLiteral("XDG_DATA_HOME/Velmora/Velmora.dat")); }
 
   // The saved state's key as the program keeps it.
@@ -95,5 +89,5 @@ class TAppFixture {
   QStringList Errors;
 
  private:
-  QTemporaryDir Root;
+  TIsolatedFolders Folders;
 };

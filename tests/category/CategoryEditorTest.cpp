@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ActiveWindow.h"
 #include "HelpWindow.h"
 #include "IsolatedFolders.h"
 #include "KeyValueGrid.h"
@@ -40,6 +41,15 @@ void SetCell(const TFEdit& editor, int row, int column, const QString& text) {
 
 void Press(const TFEdit& editor, const char* button) {
   Child<QPushButton>(editor, button)->click();
+}
+
+// The editor active with the grid focused on the cell, its cell editor open; null when never active.
+TKeyValueGrid* FocusCell(TFEdit& editor, int row, int column) {
+  if (!ShowActive(editor)) return nullptr;
+  auto* grid = Child<TKeyValueGrid>(editor, "VL");
+  grid->setFocus();
+  grid->setCurrentCell(row, column);
+  return grid;
 }
 
 }  // namespace
@@ -155,12 +165,7 @@ class CategoryEditorTest : public QObject {
   void deletingEveryRowStoresOneBlankUnit() {
     TGroupRec category = Length();
     TFEdit editor(category);
-    editor.show();
-    QApplication::setActiveWindow(&editor);
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
-    auto* grid = Child<TKeyValueGrid>(editor, "VL");
-    grid->setFocus();
-    grid->setCurrentCell(0, 0);
+    QVERIFY(FocusCell(editor, 0, 0) != nullptr);
     for (int i = 0; i < 2; ++i)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
     Press(editor, "btOk");
@@ -178,12 +183,7 @@ class CategoryEditorTest : public QObject {
     QFETCH(bool, enter);
     TGroupRec category = Length();
     TFEdit editor(category);
-    editor.show();
-    QApplication::setActiveWindow(&editor);
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
-    auto* grid = Child<TKeyValueGrid>(editor, "VL");
-    grid->setFocus();
-    grid->setCurrentCell(1, 1);
+    QVERIFY(FocusCell(editor, 1, 1) != nullptr);
     auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(cellEditor != nullptr);
     cellEditor->selectAll();
@@ -199,12 +199,8 @@ class CategoryEditorTest : public QObject {
   void tabLeavesTheGridWithTheTextStored() {
     TGroupRec category = Length();
     TFEdit editor(category);
-    editor.show();
-    QApplication::setActiveWindow(&editor);
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
-    auto* grid = Child<TKeyValueGrid>(editor, "VL");
-    grid->setFocus();
-    grid->setCurrentCell(1, 1);
+    auto* grid = FocusCell(editor, 1, 1);
+    QVERIFY(grid != nullptr);
     // The editor comes up with its text selected, so typing replaces it.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1e4"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -218,12 +214,7 @@ class CategoryEditorTest : public QObject {
   void nameWithAnEqualsSignIsNotStored() {
     TGroupRec category = Length();
     TFEdit editor(category);
-    editor.show();
-    QApplication::setActiveWindow(&editor);
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
-    auto* grid = Child<TKeyValueGrid>(editor, "VL");
-    grid->setFocus();
-    grid->setCurrentCell(0, 0);
+    QVERIFY(FocusCell(editor, 0, 0) != nullptr);
     auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(cellEditor != nullptr);
     cellEditor->setText(QStringLiteral("m=1"));
@@ -244,9 +235,7 @@ class CategoryEditorTest : public QObject {
     QFETCH(int, way);
     TGroupRec category = Length();
     TFEdit editor(category);
-    editor.show();
-    QApplication::setActiveWindow(&editor);
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(ShowActive(editor));
     Child<QLineEdit>(editor, "edNameGroup")->setText(QStringLiteral("Jiná"));
     SetCell(editor, 0, 1, QStringLiteral("2"));
     if (way == 0) Press(editor, "btExit");

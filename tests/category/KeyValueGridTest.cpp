@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "ActiveWindow.h"
 #include "IsolatedFolders.h"
 #include "KeyValueGrid.h"
 #include "ScriptedDialogs.h"
@@ -29,9 +30,7 @@ class KeyValueGridTest : public QObject {
   void Show(const TRows& rows, int row, int column = 0) {
     Grid = std::make_unique<TKeyValueGrid>();
     for (const auto& [name, value] : rows) Grid->AppendRow(name, value);
-    Grid->show();
-    QApplication::setActiveWindow(Grid.get());
-    QVERIFY(QTest::qWaitForWindowActive(Grid.get()));
+    QVERIFY(ShowActive(*Grid));
     Grid->setCurrentCell(row, column);
   }
 

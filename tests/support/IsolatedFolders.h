@@ -1,16 +1,16 @@
 // Points the process's per-user folders (settings, data, cache, home) at a fresh temporary folder,
-// so that a test never reads or writes the user's own settings and data.
+// so that a test never reads or writes the user's own settings and data. The folders are moved by
+// their variables rather than by QStandardPaths' test mode, so that a test finds the files where the
+// program puts them.
 #pragma once
 
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
 class TIsolatedFolders {
  public:
   TIsolatedFolders() {
-    QStandardPaths::setTestModeEnabled(true);
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "APPDATA"})
       qputenv(variable, Root.filePath(QString::fromLatin1(variable)).toLocal8Bit());
     // The settings' folder is looked up once per process; each test gets its own all the same.
@@ -19,6 +19,7 @@ class TIsolatedFolders {
   }
 
   QString Path() const { return Root.path(); }
+  QString FilePath(const QString& name) const { return Root.filePath(name); }
 
  private:
   QTemporaryDir Root;
