@@ -5,12 +5,14 @@
 #include <initializer_list>
 #include <optional>
 
+#include "AsciiCase.h"
 #include "ExpEval.h"
 #include "Functions.h"
 #include "Literals.h"
 #include "NodeAllocator.h"
 #include "ObjectProperty.h"
 #include "Operators.h"
+#include "TextToNumber.h"
 
 namespace {
 
@@ -58,12 +60,6 @@ bool IsHexDigit(char c) {
 }
 bool BeginsOperatorWord(char c) {
   return c == 'A' || c == 'D' || c == 'M' || c == 'N' || c == 'O' || c == 'S' || c == 'X';
-}
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-int HexValue(char c) {
-  return IsDigit(c) ? c - '0' : Upper(c) - 'A' + 10;
 }
 
 std::uintptr_t StackPosition(const void* frame) {
@@ -161,12 +157,12 @@ std::optional<TOperatorFound> TParser::OperatorAt(const char* position) const {
     default:
       break;
   }
-  if (!BeginsOperatorWord(Upper(c))) return std::nullopt;
+  if (!BeginsOperatorWord(AsciiUpper(c))) return std::nullopt;
   // Four identifier characters or more make an identifier (ANDY, ORDER), never an operator.
   char word[4];
   std::size_t length = 0;
   while (length < sizeof word && IsIdentifierChar(At(position + length))) {
-    word[length] = Upper(position[length]);
+    word[length] = AsciiUpper(position[length]);
     ++length;
   }
   if (length < 2 || length > 3) return std::nullopt;
@@ -283,7 +279,7 @@ IValueRef TParser::ParseIdentifier() {
   const char* start = Pos;
   while (IsIdentifierChar(Current())) ++Pos;
   std::string name(start, Pos);
-  for (char& c : name) c = Upper(c);
+  for (char& c : name) c = AsciiUpper(c);
   // Measured once, so that names of other lengths are told apart without reading their characters.
   static const std::array<std::string_view, 2> booleanWords = {BooleanNames[0], BooleanNames[1]};
   if (name == booleanWords[1]) return MakeNode<TBooleanLiteral>(true);
@@ -384,7 +380,7 @@ IValueRef TParser::ReadHexNumber() {
   if (Pos == digits || Pos - significant > MaxHexSignificant) throw EExpression("Invalid char in hex number");
   std::uint32_t value = 0;
   for (const char* digit = significant; digit != Pos; ++digit)
-    value = (value << 4) | static_cast<std::uint32_t>(HexValue(*digit));
+    value = (value << 4) | static_cast<std::uint32_t>(HexDigitValue(*digit));
   return MakeNode<TIntegerLiteral>(static_cast<std::int32_t>(value));
 }
 

@@ -7,6 +7,8 @@
 #include <QStringEncoder>
 #include <QVariant>
 
+#include "AsciiCase.h"
+
 namespace {
 
 const QObject& Object(const void* instance) {
@@ -26,9 +28,9 @@ std::string ToCodePage(const QString& text) {
 }
 
 bool SameAsciiName(std::string_view typed, std::string_view declared) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return typed.size() == declared.size() && std::equal(typed.begin(), typed.end(), declared.begin(),
-                                                       [&](char a, char b) { return lower(a) == lower(b); });
+  return typed.size() == declared.size() &&
+         std::equal(typed.begin(), typed.end(), declared.begin(),
+                    [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
 }
 
 // An enumeration here is what the engine knows: identifiers of the ordinals 0 to n-1, each once.
