@@ -1,6 +1,6 @@
 // Velmora: a unit converter. The application with its general error report, and the main window.
-#include "ErrorReportingApplication.h"
-#include "Main.h"
+#include "ui/ErrorReportingApplication.h"
+#include "window/Main.h"
 
 int main(int argc, char** argv) {
   TErrorReportingApplication application(argc, argv);

@@ -4,8 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "Converter.h"
-#include "DataFile.h"
+#include "conversion/Converter.h"
+#include "conversion/DataFile.h"
 
 namespace {
 

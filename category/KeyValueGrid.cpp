@@ -1,11 +1,11 @@
-#include "KeyValueGrid.h"
+#include "category/KeyValueGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
-#include "UserDialogs.h"
+#include "ui/UserDialogs.h"
 
 namespace {
 

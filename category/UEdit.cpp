@@ -1,4 +1,4 @@
-#include "UEdit.h"
+#include "category/UEdit.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "HelpWindow.h"
-#include "KeyValueGrid.h"
+#include "help/HelpWindow.h"
+#include "category/KeyValueGrid.h"
 
 TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), Category(category) {
   setWindowTitle(tr("Nastavení jednotek"));

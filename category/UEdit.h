@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "Catalogue.h"
+#include "conversion/Catalogue.h"
 
 class QLabel;
 class QLineEdit;

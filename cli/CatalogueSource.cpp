@@ -1,10 +1,9 @@
-#include "CatalogueSource.h"
+#include "cli/CatalogueSource.h"
 
-#include "ExitStatus.h"
-#include "Terminal.h"
+#include "cli/ExitStatus.h"
+#include "cli/Terminal.h"
 
-#include "DataFile.h"
-#include "DefaultDataFile.h"
+#include "conversion/CatalogueDocument.h"
 
 #include <QFileInfo>
 
@@ -12,17 +11,19 @@
 
 std::optional<TGroups> LoadCatalogue(const TCommandLine& line) {
   try {
+    TCatalogueDocument document;
     if (const QString named = line.Value(FileOption().names().constFirst()); !named.isEmpty()) {
       // Reading alone would give an empty catalogue; a mistyped path deserves to be told.
       if (!QFileInfo::exists(named)) {
         line.Fault(QString("the data file \"%1\" does not exist").arg(named), esFailure);
         return std::nullopt;
       }
-      return ReadDataFile(named);
+      document.Load(named);
+    } else {
+      TParams state;
+      document.OpenUserCatalogue(state);
     }
-    const QString path = DefaultDataFile();
-    if (!QFileInfo::exists(path)) InstallBundledCatalogue(path);
-    return ReadDataFile(path);
+    return document.Groups();
   } catch (const std::exception& error) {
     PrintError(QString::fromUtf8(error.what()));
     return std::nullopt;

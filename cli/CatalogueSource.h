@@ -1,9 +1,9 @@
 // The catalogue a command works on, and finding its categories and units by the names users type.
 #pragma once
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "Catalogue.h"
+#include "conversion/Catalogue.h"
 
 #include <QList>
 #include <QString>

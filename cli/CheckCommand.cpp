@@ -1,15 +1,15 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CatalogueSource.h"
-#include "CommandLine.h"
-#include "ExitStatus.h"
-#include "Terminal.h"
+#include "cli/CatalogueSource.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+#include "cli/Terminal.h"
 
-#include "Catalogue.h"
-#include "CodePage.h"
-#include "Converter.h"
-#include "ExpEval.h"
-#include "NumberFormat.h"
+#include "conversion/Catalogue.h"
+#include "conversion/CodePage.h"
+#include "conversion/Converter.h"
+#include "engine/ExpEval.h"
+#include "conversion/NumberFormat.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "ExitStatus.h"
-#include "Terminal.h"
+#include "cli/ExitStatus.h"
+#include "cli/Terminal.h"
 
 #include <algorithm>
 #include <utility>

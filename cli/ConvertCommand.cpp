@@ -1,11 +1,11 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CatalogueSource.h"
-#include "CommandLine.h"
-#include "ExitStatus.h"
-#include "Terminal.h"
+#include "cli/CatalogueSource.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+#include "cli/Terminal.h"
 
-#include "Converter.h"
+#include "conversion/Converter.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CommandLine.h"
-#include "ExitStatus.h"
-#include "Terminal.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+#include "cli/Terminal.h"
 
-#include "CodePage.h"
-#include "ExpEval.h"
+#include "conversion/CodePage.h"
+#include "engine/ExpEval.h"
 
 #include <array>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CatalogueSource.h"
-#include "CommandLine.h"
-#include "ExitStatus.h"
-#include "Terminal.h"
+#include "cli/CatalogueSource.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+#include "cli/Terminal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // velmora-cli: the converter's engine and catalogue from a terminal.
-#include "CommandLine.h"
-#include "Commands.h"
-#include "ExitStatus.h"
-#include "Terminal.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/ExitStatus.h"
+#include "cli/Terminal.h"
 
 #include "VelmoraVersion.h"
 

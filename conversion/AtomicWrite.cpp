@@ -1,10 +1,10 @@
-#include "AtomicWrite.h"
+#include "conversion/AtomicWrite.h"
 
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 
-#include "FileError.h"
+#include "conversion/FileError.h"
 
 void WriteFileAtomically(const QString& path, QByteArrayView bytes) {
   QSaveFile file(path);

@@ -1,9 +1,9 @@
-#include "Catalogue.h"
+#include "conversion/Catalogue.h"
 
 #include <QHash>
 #include <optional>
 
-#include "DataFile.h"
+#include "conversion/DataFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CodePage.h"
+#include "conversion/CodePage.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,12 +1,12 @@
-#include "Converter.h"
+#include "conversion/Converter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
-#include "CodePage.h"
-#include "ExpEval.h"
-#include "NumberFormat.h"
+#include "conversion/CodePage.h"
+#include "engine/ExpEval.h"
+#include "conversion/NumberFormat.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "Catalogue.h"
+#include "conversion/Catalogue.h"
 
 // "." and "," become the separator, blanks go, and a text of digits alone gets ".0".
 QString NormalizeNumber(const QString& text, QChar separator);

@@ -1,12 +1,12 @@
-#include "DataFile.h"
+#include "conversion/DataFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
-#include "AtomicWrite.h"
-#include "CodePage.h"
-#include "FileError.h"
+#include "conversion/AtomicWrite.h"
+#include "conversion/CodePage.h"
+#include "conversion/FileError.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "Catalogue.h"
+#include "conversion/Catalogue.h"
 
 // Read as windows-1250, or as UTF-8 when the bytes begin with its byte-order mark.
 TGroups ParseDataFile(QByteArrayView bytes);

@@ -1,4 +1,4 @@
-#include "DefaultDataFile.h"
+#include "conversion/DefaultDataFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "AtomicWrite.h"
-#include "FileError.h"
+#include "conversion/AtomicWrite.h"
+#include "conversion/FileError.h"
 
 namespace {
 

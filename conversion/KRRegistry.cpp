@@ -1,4 +1,4 @@
-#include "KRRegistry.h"
+#include "conversion/KRRegistry.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "conversion/NumberFormat.h"
 
 #include <locale.h>
 #include <algorithm>

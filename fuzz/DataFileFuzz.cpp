@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Catalogue.h"
-#include "Converter.h"
-#include "DataFile.h"
+#include "conversion/Catalogue.h"
+#include "conversion/Converter.h"
+#include "conversion/DataFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Builds whatever text the fuzzer gives and reads the result every way there is. Errors are expected;
 // a crash, a leak or undefined behaviour is a finding.
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "About.h"
+#include "info/About.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "HelpWindow.h"
-#include "KRUtils.h"
+#include "help/HelpWindow.h"
+#include "info/KRUtils.h"
 
 namespace {
 

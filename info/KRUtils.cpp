@@ -1,4 +1,4 @@
-#include "KRUtils.h"
+#include "info/KRUtils.h"
 
 #ifdef Q_OS_WIN
 

@@ -1,13 +1,13 @@
-#include "QtReflection.h"
+#include "reflection/QtReflection.h"
 
 #include <algorithm>
 
 #include <QMetaEnum>
 #include <QMetaProperty>
-#include <QStringEncoder>
 #include <QVariant>
 
-#include "AsciiCase.h"
+#include "conversion/CodePage.h"
+#include "engine/AsciiCase.h"
 
 namespace {
 
@@ -18,13 +18,6 @@ const QObject& Object(const void* instance) {
 
 QMetaProperty MetaProperty(const QObject& object, const TPropInfo& prop) {
   return object.metaObject()->property(prop.Index);
-}
-
-// The engine's texts are in the data file's code page; Qt's are Unicode.
-std::string ToCodePage(const QString& text) {
-  QStringEncoder encoder("windows-1250");
-  const QByteArray bytes = encoder.encode(text);
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 bool SameAsciiName(std::string_view typed, std::string_view declared) {

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 class TQtReflection final : public IReflection {
  public:

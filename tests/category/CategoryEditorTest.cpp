@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ActiveWindow.h"
-#include "HelpWindow.h"
-#include "IsolatedFolders.h"
-#include "KeyValueGrid.h"
-#include "ScriptedDialogs.h"
-#include "UEdit.h"
+#include "tests/support/ActiveWindow.h"
+#include "help/HelpWindow.h"
+#include "tests/support/IsolatedFolders.h"
+#include "category/KeyValueGrid.h"
+#include "tests/support/ScriptedUser.h"
+#include "category/UEdit.h"
 
 Q_DECLARE_METATYPE(TGroupRec)
 
@@ -58,7 +58,7 @@ class CategoryEditorTest : public QObject {
   Q_OBJECT
 
   TIsolatedFolders Folders;
-  TScriptedDialogs Dialogs;
+  TScriptedUser Dialogs;
 
  private slots:
   void opensWithTheCategory() {

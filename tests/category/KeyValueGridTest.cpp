@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ActiveWindow.h"
-#include "IsolatedFolders.h"
-#include "KeyValueGrid.h"
-#include "ScriptedDialogs.h"
+#include "tests/support/ActiveWindow.h"
+#include "tests/support/IsolatedFolders.h"
+#include "category/KeyValueGrid.h"
+#include "tests/support/ScriptedUser.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class KeyValueGridTest : public QObject {
   Q_OBJECT
 
   TIsolatedFolders Folders;
-  TScriptedDialogs Dialogs;
+  TScriptedUser Dialogs;
   std::unique_ptr<TKeyValueGrid> Grid;
 
   // A shown grid holding the rows, the cursor on the given cell, its editor open.

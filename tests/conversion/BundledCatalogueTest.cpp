@@ -9,10 +9,10 @@
 #include <optional>
 #include <ostream>
 
-#include "Catalogue.h"
-#include "Converter.h"
-#include "DataFile.h"
-#include "NumberFormat.h"
+#include "conversion/Catalogue.h"
+#include "conversion/Converter.h"
+#include "conversion/DataFile.h"
+#include "conversion/NumberFormat.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Converter.h"
-#include "ExpEval.h"
+#include "conversion/Converter.h"
+#include "engine/ExpEval.h"
 
 namespace {
 

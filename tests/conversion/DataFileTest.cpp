@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "CataloguePrinting.h"
-#include "DataFile.h"
-#include "FileError.h"
+#include "conversion/DataFile.h"
+#include "conversion/FileError.h"
 
 namespace {
 

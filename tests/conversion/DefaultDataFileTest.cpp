@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "DataFile.h"
-#include "DefaultDataFile.h"
-#include "FileError.h"
+#include "conversion/DataFile.h"
+#include "conversion/DefaultDataFile.h"
+#include "conversion/FileError.h"
 
 namespace {
 

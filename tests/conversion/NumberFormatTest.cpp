@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "NumberFormat.h"
+#include "conversion/NumberFormat.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CataloguePrinting.h"
-#include "DataFile.h"
+#include "conversion/DataFile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ExpEval.h"
-#include "QtReflection.h"
+#include "engine/ExpEval.h"
+#include "reflection/QtReflection.h"
 #include "TestObjects.h"
 
 namespace {

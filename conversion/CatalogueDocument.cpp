@@ -1,0 +1,119 @@
+#include "conversion/CatalogueDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "VelmoraVersion.h"
+#include "conversion/DataFile.h"
+#include "conversion/DefaultDataFile.h"
+#include "conversion/KRRegistry.h"
+
+namespace {
+
+const QString UntitledName = QStringLiteral("Beze jména.dat");
+
+// A release whose version begins differently keeps its state apart.
+QString StateKey() {
+  return QStringLiteral("Software/Korvel/Velmora/%1.%2/State")
+      .arg(VELMORA_VERSION_MAJOR)
+      .arg(VELMORA_VERSION_MINOR);
+}
+
+}  // namespace
+
+TCatalogueDocument::TCatalogueDocument(QObject* parent) : QObject(parent) {}
+
+void TCatalogueDocument::InstallBundledCatalogue() {
+  ::InstallBundledCatalogue(DefaultDataFile());
+}
+
+TParams TCatalogueDocument::ReadState() {
+  const TParams defaults;
+  TParams state;
+  TKRRegistry registry;
+  registry.OpenKey(StateKey());
+  state.NameFile = registry.ReadStringDef(QStringLiteral("NameFile"), DefaultDataFile());
+  state.Top = registry.ReadIntegerDef(QStringLiteral("Top"), defaults.Top);
+  state.Left = registry.ReadIntegerDef(QStringLiteral("Left"), defaults.Left);
+  state.TabIndex = registry.ReadIntegerDef(QStringLiteral("TabIndex"), defaults.TabIndex);
+  state.BoxIn = registry.ReadIntegerDef(QStringLiteral("BoxIn"), defaults.BoxIn);
+  state.BoxOut = registry.ReadIntegerDef(QStringLiteral("BoxOut"), defaults.BoxOut);
+  state.PrecIndex = registry.ReadIntegerDef(QStringLiteral("PrecIndex"), defaults.PrecIndex);
+  state.ValueIn = registry.ReadStringDef(QStringLiteral("ValueIn"), defaults.ValueIn);
+  return state;
+}
+
+void TCatalogueDocument::WriteState(const TParams& state) {
+  TKRRegistry registry;
+  registry.OpenKey(StateKey());
+  registry.WriteString(QStringLiteral("NameFile"), state.NameFile);
+  registry.WriteInteger(QStringLiteral("Top"), state.Top);
+  registry.WriteInteger(QStringLiteral("Left"), state.Left);
+  registry.WriteInteger(QStringLiteral("TabIndex"), state.TabIndex);
+  registry.WriteInteger(QStringLiteral("BoxIn"), state.BoxIn);
+  registry.WriteInteger(QStringLiteral("BoxOut"), state.BoxOut);
+  registry.WriteInteger(QStringLiteral("PrecIndex"), state.PrecIndex);
+  registry.WriteString(QStringLiteral("ValueIn"), state.ValueIn);
+}
+
+void TCatalogueDocument::OpenUserCatalogue(TParams& state) {
+  InstallBundledCatalogue();
+  state = ReadState();
+  Load(state.NameFile);
+}
+
+void TCatalogueDocument::New() {
+  // After a data file that could not be read there is no previous folder; the data folder serves.
+  const QString folder = FFileName.isEmpty() ? DefaultDataFolder() : QFileInfo(FFileName).path();
+  SetGroups({});
+  SetFileName(QDir(folder).filePath(UntitledName), true);
+}
+
+void TCatalogueDocument::Load(const QString& path) {
+  // Read first: a file that cannot be read leaves the document as it was.
+  TGroups groups = ReadDataFile(path);
+  FGroups = std::move(groups);
+  SetFileName(path, false);
+  emit CatalogueChanged();
+}
+
+QStringList TCatalogueDocument::UnsavableNames() const {
+  return ::UnsavableNames(FGroups);
+}
+
+void TCatalogueDocument::Save(const QString& path) {
+  WriteDataFile(path, FGroups);
+  SetFileName(path, false);
+}
+
+bool TCatalogueDocument::IsUntitled() const {
+  return FFileName.isEmpty() || QFileInfo(FFileName).fileName() == UntitledName;
+}
+
+void TCatalogueDocument::AddCategory(const TGroupRec& group) {
+  FGroups.append(group);
+  emit CatalogueChanged();
+}
+
+void TCatalogueDocument::ReplaceCategory(int index, const TGroupRec& group) {
+  FGroups[index] = group;
+  emit CatalogueChanged();
+  SetFileName(FFileName, true);
+}
+
+void TCatalogueDocument::RemoveCategory(int index) {
+  FGroups.removeAt(index);
+  emit CatalogueChanged();
+  SetFileName(FFileName, true);
+}
+
+void TCatalogueDocument::SetFileName(const QString& path, bool modified) {
+  FFileName = path;
+  FModified = modified;
+  emit StateChanged();
+}
+
+void TCatalogueDocument::SetGroups(const TGroups& groups) {
+  FGroups = groups;
+  emit CatalogueChanged();
+}

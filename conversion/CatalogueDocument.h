@@ -1,0 +1,66 @@
+// The document the window and velmora-cli work on: the unit catalogue, the data file it belongs to and
+// whether it has unsaved changes; with the per-user saved state that remembers which file that is.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "conversion/Catalogue.h"
+#include "conversion/Params.h"
+
+class TCatalogueDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TCatalogueDocument(QObject* parent = nullptr);
+
+  const TGroups& Groups() const { return FGroups; }
+  const QString& FileName() const { return FFileName; }
+  bool Modified() const { return FModified; }
+
+  // The first start finds no data file in the user's data folder yet: this puts the catalogue that comes
+  // with the program there. Nothing happens when the file exists. EFileError when it cannot be written.
+  static void InstallBundledCatalogue();
+  // The saved state of the current user; every value missing from the store has its default, the data
+  // file the default one. ERegistryException when a value has the wrong type.
+  static TParams ReadState();
+  static void WriteState(const TParams& state);
+  // What the window does at start and velmora-cli without a file of its own: install the bundled catalogue
+  // when missing, read the saved state into `state`, then load the data file it names. The state is
+  // filled before the file is read, so a file that cannot be read still leaves the rest of the state.
+  void OpenUserCatalogue(TParams& state);
+
+  // An empty, modified catalogue named "Beze jména.dat" in the folder of the current file (the default
+  // data folder when there is none).
+  void New();
+  // Replaces the catalogue by the file's content; a file that cannot be read raises and changes nothing.
+  void Load(const QString& path);
+  // Names that the file would not keep as they are; the caller asks the user before Save.
+  QStringList UnsavableNames() const;
+  // Writes the catalogue to the file, which becomes the document's; a failed write raises and changes
+  // nothing.
+  void Save(const QString& path);
+  // True for the name New gives, which Save treats as no name at all.
+  bool IsUntitled() const;
+
+  // Changes to the catalogue by the category commands. A new category is only a proposal until it is
+  // edited, so adding one leaves the modified flag alone; replacing and removing set it.
+  void AddCategory(const TGroupRec& group);
+  void ReplaceCategory(int index, const TGroupRec& group);
+  void RemoveCategory(int index);
+  // Used where the window sets the document's name and flag itself.
+  void SetFileName(const QString& path, bool modified);
+  void SetGroups(const TGroups& groups);
+
+ signals:
+  // The catalogue changed: tabs and lists must be built again.
+  void CatalogueChanged();
+  // The file name or the modified flag changed: the caption follows.
+  void StateChanged();
+
+ private:
+  TGroups FGroups;
+  QString FFileName;
+  bool FModified = false;
+};

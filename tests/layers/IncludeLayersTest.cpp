@@ -1,0 +1,57 @@
+// The source tree keeps its layers, and the scan that says so does find a break of them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "IncludeLayers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TScratchTree {
+ public:
+  TScratchTree() : Root(fs::temp_directory_path() / ("include-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+    fs::remove_all(Root);
+  }
+  ~TScratchTree() { fs::remove_all(Root); }
+  void Write(const std::string& file, const std::string& text) const {
+    fs::create_directories((Root / file).parent_path());
+    std::ofstream(Root / file) << text;
+  }
+  const fs::path Root;
+};
+
+}  // namespace
+
+TEST(IncludeLayers, TheSourceTreeKeepsItsLayers) {
+  const std::vector<TIncludeFault> faults = ForbiddenIncludes(VELMORA_SOURCE_DIR, QTCORE_HEADERS);
+  for (const TIncludeFault& fault : faults) ADD_FAILURE() << fault;
+}
+
+TEST(IncludeLayers, FindsEveryKindOfBreak) {
+  TScratchTree tree;
+  tree.Write("engine/Parser.cpp",
+             "#include \"engine/ExpEval.h\"\n#include <string>\n#include <QString>\n#include \"conversion/Catalogue.h\"\n");
+  tree.Write("conversion/Catalogue.cpp",
+             "#include <QString>\n#include <QtCore/QList>\n#include <QWidget>\n#include \"ui/UserDialogs.h\"\n");
+  tree.Write("cli/main.cpp", "#include \"conversion/Catalogue.h\"\n  #  include \"window/Main.h\"\n");
+  tree.Write("ui/ErrorReport.cpp", "#include <QMessageBox>\n#include \"window/Main.h\"\n");
+  tree.Write("window/Main.cpp", "#include \"category/UEdit.h\"\n#include \"cli/Commands.h\"\n");
+  tree.Write("tests/window/StartTest.cpp", "#include \"window/Main.h\"\n#include \"cli/Commands.h\"\n");
+
+  const fs::path qtCore = tree.Root / "QtCore";
+  tree.Write("QtCore/QString", "");
+  tree.Write("QtCore/QList", "");
+
+  const std::vector<TIncludeFault> expected{
+      {"cli/main.cpp", 2, "window/Main.h"},
+      {"conversion/Catalogue.cpp", 3, "QWidget"},
+      {"conversion/Catalogue.cpp", 4, "ui/UserDialogs.h"},
+      {"engine/Parser.cpp", 3, "QString"},
+      {"engine/Parser.cpp", 4, "conversion/Catalogue.h"},
+      {"ui/ErrorReport.cpp", 2, "window/Main.h"},
+      {"window/Main.cpp", 2, "cli/Commands.h"},
+  };
+  EXPECT_EQ(ForbiddenIncludes(tree.Root, qtCore), expected);
+}

@@ -1,0 +1,279 @@
+// The document commands and the question on closing, answered through the scripted user.
+#include <QAction>
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+#include "tests/support/AppFixture.h"
+#include "tests/support/AppTestMain.h"
+#include "conversion/DataFile.h"
+#include "conversion/FileError.h"
+#include "window/Main.h"
+#include "window/WrappingTabControl.h"
+
+namespace {
+
+const QString Units = QStringLiteral("[Length]\r\nmetre=1\r\nkilometre=1000\r\n\r\n");
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class DocumentCommandsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TAppFixture> Fixture;
+  std::unique_ptr<TFMain> Window;
+  QString Document;  // docs/Units.dat, the document the window starts with
+
+  TScriptedUser& User() const { return Fixture->User; }
+  void Trigger(const char* action) const { Find<QAction>(*Window, QString::fromLatin1(action)).trigger(); }
+  int Tabs() const { return Find<TWrappingTabControl>(*Window, QStringLiteral("MainPage")).Count(); }
+  // A change in the catalogue that is not in the file yet.
+  void Modify() const {
+    TGroups groups = Window->Document().Groups();
+    groups[0].Units.append({QStringLiteral("inch"), QStringLiteral("0.0254")});
+    Window->Document().SetGroups(groups);
+    Window->UpdateCaption(Window->FileName(), true);
+  }
+
+ private slots:
+  void init() {
+    Fixture = std::make_unique<TAppFixture>();
+    QDir().mkpath(Fixture->Path(QStringLiteral("docs")));
+    Document = Fixture->WriteDataFile(QStringLiteral("docs/Units.dat"), Units);
+    Fixture->State()->setValue(QStringLiteral("NameFile"), Document);
+    Window = std::make_unique<TFMain>();
+    Window->show();
+  }
+
+  void cleanup() {
+    Window.reset();
+    Fixture.reset();
+  }
+
+  void newStartsAnUntitledModifiedDocumentInTheSameFolder() {
+    Trigger("actNew");
+    QVERIFY(Window->Document().Groups().isEmpty());
+    QCOMPARE(Tabs(), 0);
+    QVERIFY(!Find<QAction>(*Window, QStringLiteral("actChange")).isEnabled());
+    QVERIFY(!Find<QAction>(*Window, QStringLiteral("actDelCat")).isEnabled());
+    QCOMPARE(Window->FileName(), Fixture->Path(QStringLiteral("docs/Beze jména.dat")));
+    QVERIFY(Window->Modified());
+    QCOMPARE(Window->windowTitle(), QStringLiteral("Konverze jednotek - Beze jména.dat *"));
+    QVERIFY(User().Questions.isEmpty());
+  }
+
+  void saveOfAnUntitledDocumentAsksForAName() {
+    Trigger("actNew");
+    Trigger("actSave");
+    QCOMPARE(User().Presets, QStringList{Fixture->Path(QStringLiteral("docs/Beze jména.dat"))});
+    QVERIFY(!QFile::exists(Window->FileName()));
+    QVERIFY(Window->Modified());
+
+    User().FileName = Fixture->Path(QStringLiteral("docs/New.dat"));
+    Trigger("actSave");
+    QCOMPARE(Contents(User().FileName), QByteArray());
+    QVERIFY(QFile::exists(User().FileName));
+    QCOMPARE(Window->FileName(), User().FileName);
+    QCOMPARE(Window->windowTitle(), QStringLiteral("Konverze jednotek - New.dat"));
+  }
+
+  void saveWritesWithoutAQuestion() {
+    Modify();
+    Trigger("actSave");
+    QVERIFY(User().Questions.isEmpty());
+    QVERIFY(!Window->Modified());
+    QCOMPARE(ReadDataFile(Document), Window->Document().Groups());
+    QCOMPARE(Window->windowTitle(), QStringLiteral("Konverze jednotek - Units.dat"));
+  }
+
+  void saveAsOntoAnExistingFileAsks_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Yes") << QMessageBox::Yes << true;
+    QTest::newRow("No") << QMessageBox::No << false;
+  }
+
+  void saveAsOntoAnExistingFileAsks() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, written);
+    const QString other =
+        Fixture->WriteDataFile(QStringLiteral("docs/Other.dat"), QStringLiteral("[Old]\r\nx=1\r\n"));
+    Modify();
+    User().FileName = other;
+    User().Answers = {answer};
+
+    Trigger("actSaveAs");
+
+    QCOMPARE(User().Presets, QStringList{Document});
+    QCOMPARE(User().Questions.size(), 1);
+    QCOMPARE(User().Questions[0].Text,
+             QStringLiteral("Soubor %1 existuje. Chcete jej přepsat?").arg(QDir::toNativeSeparators(other)));
+    QCOMPARE(User().Questions[0].Buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(User().Questions[0].Default, QMessageBox::No);
+    QCOMPARE(ReadDataFile(other) == Window->Document().Groups(), written);
+    QCOMPARE(Window->FileName(), written ? other : Document);
+    QCOMPARE(Window->Modified(), !written);
+  }
+
+  void saveAsOntoTheDocumentItselfAsksToo() {
+    User().FileName = Document;
+    Trigger("actSaveAs");
+    QCOMPARE(User().Questions.size(), 1);
+  }
+
+  void closingAModifiedDocumentAsks_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Yes") << QMessageBox::Yes << true << true;
+    QTest::newRow("No") << QMessageBox::No << true << false;
+    QTest::newRow("Cancel") << QMessageBox::Cancel << false << false;
+  }
+
+  void closingAModifiedDocumentAsks() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    Modify();
+    Window->move(250, 150);
+    User().Answers = {answer};
+
+    QCOMPARE(Window->close(), closed);
+
+    QCOMPARE(User().Questions.size(), 1);
+    QCOMPARE(User().Questions[0].Text, QStringLiteral("Chcete uložit Units.dat?"));
+    QCOMPARE(User().Questions[0].Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(User().Questions[0].Default, QMessageBox::Yes);
+    QCOMPARE(ReadDataFile(Document) == Window->Document().Groups(), saved);
+    QCOMPARE(Window->Modified(), !saved);
+    QCOMPARE(Window->windowTitle().endsWith(QStringLiteral(" *")), !saved);
+    // The state is written whatever the answer, also when the window stays open.
+    QCOMPARE(Fixture->State()->value(QStringLiteral("Top")).toInt(), 150);
+    QCOMPARE(Fixture->State()->value(QStringLiteral("Left")).toInt(), 250);
+  }
+
+  void closingAnUnmodifiedDocumentAsksNothing() {
+    QVERIFY(Window->close());
+    QVERIFY(User().Questions.isEmpty());
+    QCOMPARE(Fixture->State()->value(QStringLiteral("NameFile")).toString(), Document);
+  }
+
+  void closingANewDocumentWithYesWritesItWithoutADialog() {
+    Trigger("actNew");
+    User().Answers = {QMessageBox::Yes};
+    QVERIFY(Window->close());
+    const QString untitled = Fixture->Path(QStringLiteral("docs/Beze jména.dat"));
+    QVERIFY(QFile::exists(untitled));
+    QVERIFY(User().Presets.isEmpty());
+    QCOMPARE(Fixture->State()->value(QStringLiteral("NameFile")).toString(), untitled);
+  }
+
+  // The folder of the document is gone, so the file cannot be created.
+  void failedSaveOnClosingKeepsTheWindowOpen() {
+    QDir(Fixture->Path(QStringLiteral("docs/gone"))).removeRecursively();
+    Window->UpdateCaption(Fixture->Path(QStringLiteral("docs/gone/Units.dat")), true);
+    User().Answers = {QMessageBox::Yes};
+
+    QVERIFY(!Window->close());
+
+    QCOMPARE(Fixture->Errors.size(), 1);
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot create file")),
+             qPrintable(Fixture->Errors[0]));
+    QVERIFY(Window->Modified());
+    QCOMPARE(Window->FileName(), Fixture->Path(QStringLiteral("docs/gone/Units.dat")));
+    QVERIFY(!Fixture->State()->contains(QStringLiteral("Top")));
+  }
+
+  // A directory in place of the file stops the writing, also for a user who may write everywhere.
+  void failedSaveKeepsTheDocument() {
+    const QString blocked = Fixture->Path(QStringLiteral("docs/Blocked.dat"));
+    QVERIFY(QDir().mkpath(blocked));
+    Window->UpdateCaption(blocked, true);
+
+    Trigger("actSave");
+
+    QCOMPARE(Fixture->Errors.size(), 1);
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot create file")),
+             qPrintable(Fixture->Errors[0]));
+
+    QVERIFY(Window->Modified());
+    QCOMPARE(Window->FileName(), blocked);
+    QVERIFY(QFileInfo(blocked).isDir());
+  }
+
+  void namesTheFileCannotTellApartAreConfirmed_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Yes") << QMessageBox::Yes;
+    QTest::newRow("No") << QMessageBox::No;
+  }
+
+  void namesTheFileCannotTellApartAreConfirmed() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    TGroups groups = Window->Document().Groups();
+    groups[0].Units.append({QStringLiteral("Metre"), QStringLiteral("1")});
+    Window->Document().SetGroups(groups);
+    Window->UpdateCaption(Document, true);
+    User().Answers = {answer};
+
+    Trigger("actSave");
+
+    QCOMPARE(User().Questions.size(), 1);
+    QVERIFY(User().Questions[0].Text.contains(QStringLiteral("„Metre“")));
+    QCOMPARE(User().Questions[0].Default, QMessageBox::No);
+    const bool saved = answer == QMessageBox::Yes;
+    QCOMPARE(Window->Modified(), !saved);
+    QCOMPARE(Contents(Document) == Units.toLatin1(), !saved);
+  }
+
+  void openLoadsTheChosenFile() {
+    Modify();
+    User().FileName =
+        Fixture->WriteDataFile(QStringLiteral("Other.dat"), QStringLiteral("[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
+    Trigger("actOpen");
+    QCOMPARE(User().Presets, QStringList{Document});
+    QVERIFY(User().Questions.isEmpty());
+    QCOMPARE(Tabs(), 2);
+    QCOMPARE(Window->FileName(), User().FileName);
+    QVERIFY(!Window->Modified());
+  }
+
+  void openOfAMissingFileGivesAnEmptyCatalogueUnderThatName() {
+    User().FileName = Fixture->Path(QStringLiteral("Nowhere.dat"));
+    Trigger("actOpen");
+    QCOMPARE(Tabs(), 0);
+    QCOMPARE(Window->windowTitle(), QStringLiteral("Konverze jednotek - Nowhere.dat"));
+  }
+
+  void cancelledOpenChangesNothing() {
+    Modify();
+    Trigger("actOpen");
+    QCOMPARE(Tabs(), 1);
+    QVERIFY(Window->Modified());
+  }
+
+  void unreadableFileLeavesCatalogueAndTabsInStep() {
+    const QString unreadable = Fixture->Path(QStringLiteral("Folder.dat"));
+    QVERIFY(QDir().mkpath(unreadable));
+    const TGroups before = Window->Document().Groups();
+    User().FileName = unreadable;
+
+    Trigger("actOpen");
+
+    QCOMPARE(Fixture->Errors.size(), 1);
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot open file")),
+             qPrintable(Fixture->Errors[0]));
+
+    QCOMPARE(Window->Document().Groups(), before);
+    QCOMPARE(Tabs(), before.size());
+    QCOMPARE(Window->FileName(), Document);
+  }
+};
+
+VELMORA_APP_TEST_MAIN(DocumentCommandsTest)
+#include "DocumentCommandsTest.moc"

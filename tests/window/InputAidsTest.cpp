@@ -1,0 +1,187 @@
+// The input aids: clipboard and clear buttons, the expression picker, the edit commands and the help.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "tests/support/AppFixture.h"
+#include "tests/support/AppTestMain.h"
+#include "help/HelpWindow.h"
+#include "window/Main.h"
+
+class InputAidsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TAppFixture> Fixture;
+  std::unique_ptr<TFMain> Window;
+
+  QLineEdit& Input() const { return Find<QLineEdit>(*Window, QStringLiteral("edIn")); }
+  QLineEdit& Output() const { return Find<QLineEdit>(*Window, QStringLiteral("edOut")); }
+  QComboBox& Picker() const { return Find<QComboBox>(*Window, QStringLiteral("cbEval")); }
+  void Click(const char* button) const { Find<QPushButton>(*Window, QString::fromLatin1(button)).click(); }
+
+ private slots:
+  // metre to kilometre, input "1".
+  void init() {
+    Fixture = std::make_unique<TAppFixture>();
+    const auto state = Fixture->State();
+    state->setValue(QStringLiteral("NameFile"),
+                    Fixture->WriteDataFile(QStringLiteral("Units.dat"),
+                                           QStringLiteral("[Length]\r\nmetre=1\r\nkilometre=1000\r\n\r\n")));
+    state->setValue(QStringLiteral("BoxOut"), 1);
+    Window = std::make_unique<TFMain>();
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+  }
+
+  void cleanup() {
+    Window.reset();
+    Fixture.reset();
+  }
+
+  void pasteReplacesTheWholeInput() {
+    QApplication::clipboard()->setText(QStringLiteral("2500"));
+    Input().setText(QStringLiteral("123"));
+    Input().setSelection(1, 1);
+    Click("btPaste");
+    QCOMPARE(Input().text(), QStringLiteral("2500"));
+    QCOMPARE(Output().text(), QStringLiteral("2,5"));
+  }
+
+  void copyButtonsCopyTheWholeField() {
+    Input().setText(QStringLiteral("1500"));
+    Input().setSelection(0, 2);
+    Click("btCopy2");
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1500"));
+    QVERIFY(!Input().hasSelectedText());
+    QCOMPARE(Input().cursorPosition(), 0);
+    Click("btCopy");
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1,5"));
+    QVERIFY(!Output().hasSelectedText());
+  }
+
+  void clearEmptiesInputAndOutput() {
+    Click("btClear");
+    QVERIFY(Input().text().isEmpty());
+    QVERIFY(Output().text().isEmpty());
+  }
+
+  void pickedPieceIsAppended_data() {
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("operator") << "*"
+                              << "1*"
+                              << "0";
+    QTest::newRow("function taken literally") << "POWER(B,E)"
+                                              << "1POWER(B,E)"
+                                              << "0";
+    QTest::newRow("constant") << "PI"
+                              << "1PI"
+                              << "0";
+  }
+
+  void pickedPieceIsAppended() {
+    QFETCH(QString, piece);
+    QFETCH(QString, input);
+    const int index = Picker().findText(piece);
+    QVERIFY(index >= 0);
+    Picker().setCurrentIndex(index);
+    emit Picker().activated(index);
+    QCOMPARE(Input().text(), input);
+    QTEST(Output().text(), "output");
+    // The piece stays chosen; choosing it again appends it again.
+    emit Picker().activated(index);
+    QCOMPARE(Input().text(), input + piece);
+  }
+
+  void typingInThePickerOpensItsList() {
+    Picker().setFocus();
+    QTest::keyClick(&Picker(), Qt::Key_S);
+    QVERIFY(Picker().view()->isVisible());
+    QCOMPARE(Input().text(), QStringLiteral("1"));
+    Picker().hidePopup();
+  }
+
+  void selectionOfTheInputStaysWhenTheFocusLeaves() {
+    Input().setFocus();
+    Input().setText(QStringLiteral("12345"));
+    Input().setSelection(1, 3);
+    Picker().setFocus();
+    QVERIFY(!Input().hasFocus());
+    QCOMPARE(Input().selectedText(), QStringLiteral("234"));
+  }
+
+  void editCommandsWorkOnTheFocusedField() {
+    Input().setFocus();
+    Input().setText(QStringLiteral("4000"));
+    Find<QAction>(*Window, QStringLiteral("EditSelectAll")).trigger();
+    QCOMPARE(Input().selectedText(), QStringLiteral("4000"));
+    Find<QAction>(*Window, QStringLiteral("EditCut")).trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4000"));
+    QVERIFY(Input().text().isEmpty());
+    Find<QAction>(*Window, QStringLiteral("EditPaste")).trigger();
+    QCOMPARE(Input().text(), QStringLiteral("4000"));
+    QCOMPARE(Output().text(), QStringLiteral("4"));
+
+    Output().setFocus();
+    Output().selectAll();
+    QVERIFY(!Find<QAction>(*Window, QStringLiteral("EditCut")).isEnabled());
+    QVERIFY(Find<QAction>(*Window, QStringLiteral("EditCopy")).isEnabled());
+    Find<QListWidget>(*Window, QStringLiteral("LBIn0")).setFocus();
+    QVERIFY(!Find<QAction>(*Window, QStringLiteral("EditCopy")).isEnabled());
+  }
+
+  void helpOpensAtTheFocusedControlsTopic_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("expression picker") << "cbEval"
+                                       << "vyrazy.html";
+    QTest::newRow("input field") << "edIn"
+                                 << "okno.html";
+    QTest::newRow("unit list") << "LBOut0"
+                               << "okno.html";
+  }
+
+  void helpOpensAtTheFocusedControlsTopic() {
+    QFETCH(QString, control);
+    QFETCH(QString, page);
+    Find<QWidget>(*Window, control).setFocus();
+    Find<QAction>(*Window, QStringLiteral("HelpTopicSearch")).trigger();
+    const auto& help = Find<THelpWindow>(*Window, QStringLiteral("HelpWindow"));
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.CurrentPage().fileName(), page);
+  }
+
+  void f1ShowsHelpForTheFocusedControl() {
+    Picker().setFocus();
+    QTest::keyClick(Window.get(), Qt::Key_F1);
+    const auto& help = Find<THelpWindow>(*Window, QStringLiteral("HelpWindow"));
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.CurrentPage().fileName(), QStringLiteral("vyrazy.html"));
+  }
+
+  void keysCloseTheWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+  }
+
+  void keysCloseTheWindow() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Find<QListWidget>(*Window, QStringLiteral("LBIn0")).setFocus();
+    QTest::keyClick(Window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!Window->isVisible());
+  }
+};
+
+VELMORA_APP_TEST_MAIN(InputAidsTest)
+#include "InputAidsTest.moc"

@@ -1,0 +1,128 @@
+// Starting the program: the first start, and starts that meet an unreadable data file or saved state.
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "tests/support/AppFixture.h"
+#include "tests/support/AppTestMain.h"
+#include "window/CategoryPage.h"
+#include "conversion/DataFile.h"
+#include "window/Main.h"
+#include "window/WrappingTabControl.h"
+
+class StartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firstStartShowsTheBundledCatalogue() {
+    TAppFixture fixture;
+    TFMain window;
+    window.show();
+
+    QVERIFY(QFile::exists(fixture.DefaultDataFile()));
+    const TGroups bundled = ReadDataFile(fixture.DefaultDataFile());
+    QVERIFY(bundled.size() > 1);
+    QCOMPARE(window.Document().Groups(), bundled);
+    QCOMPARE(window.FileName(), fixture.DefaultDataFile());
+    QVERIFY(!window.Modified());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Konverze jednotek - Velmora.dat"));
+    QCOMPARE(window.pos(), QPoint(40, 40));
+
+    const auto& tabs = Find<TWrappingTabControl>(window, QStringLiteral("MainPage"));
+    QCOMPARE(tabs.Count(), bundled.size());
+    QCOMPARE(tabs.CurrentIndex(), 0);
+    QCOMPARE(SelectedRow(&Find<QListWidget>(window, QStringLiteral("LBIn0"))), 0);
+    QCOMPARE(SelectedRow(&Find<QListWidget>(window, QStringLiteral("LBOut0"))), 0);
+    QCOMPARE(Find<QComboBox>(window, QStringLiteral("cb_prec")).currentText(), QStringLiteral("-"));
+    QCOMPARE(Find<QComboBox>(window, QStringLiteral("cbEval")).currentText(), QStringLiteral("+"));
+    QCOMPARE(Find<QLineEdit>(window, QStringLiteral("edIn")).text(), QStringLiteral("1"));
+    QCOMPARE(Find<QLineEdit>(window, QStringLiteral("edOut")).text(), QStringLiteral("1"));
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbIn")).text(), bundled[0].Units[0].Name);
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbProgram")).text(), QStringLiteral("Velmora 1.0.1.1  "));
+    QVERIFY(fixture.Errors.isEmpty());
+  }
+
+  void existingDataFileIsNotReplaced() {
+    TAppFixture fixture;
+    QDir().mkpath(QFileInfo(fixture.DefaultDataFile()).path());
+    QFile own(fixture.DefaultDataFile());
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write("[Own]\r\nunit=1\r\n\r\n");
+    own.close();
+
+    TFMain window;
+
+    QCOMPARE(window.Document().Groups().size(), 1);
+    QCOMPARE(window.Document().Groups()[0].Name, QStringLiteral("Own"));
+  }
+
+  // A directory of that name cannot be read as a file, also by a user who may read everything.
+  void unreadableDataFileLeavesAnEmptyWindow() {
+    TAppFixture fixture;
+    const QString unreadable = fixture.Path(QStringLiteral("Units.dat"));
+    QVERIFY(QDir().mkpath(unreadable));
+    fixture.State()->setValue(QStringLiteral("NameFile"), unreadable);
+    fixture.State()->setValue(QStringLiteral("Top"), 300);
+
+    TFMain window;
+    window.show();
+
+    QCOMPARE(fixture.Errors.size(), 1);
+    QVERIFY2(fixture.Errors[0].startsWith(QStringLiteral("Cannot open file")), qPrintable(fixture.Errors[0]));
+    QCOMPARE(Find<TWrappingTabControl>(window, QStringLiteral("MainPage")).Count(), 0);
+    QVERIFY(window.Document().Groups().isEmpty());
+    QVERIFY(window.FileName().isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Konverze jednotek"));
+    QCOMPARE(window.pos(), QPoint(192, 107));
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbProgram")).text(), QStringLiteral("lbProgram"));
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbCopyRight")).text(), QStringLiteral("lbCopyRight"));
+
+    // Closing keeps the data file in the saved state, so the next start tries it again.
+    QVERIFY(window.close());
+    QCOMPARE(fixture.State()->value(QStringLiteral("NameFile")).toString(), unreadable);
+  }
+
+  void savedValueOfTheWrongTypeIsReported_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("text for an integer") << "Top" << QVariant(QStringLiteral("abc"));
+    QTest::newRow("fraction for an integer") << "BoxOut" << QVariant(QStringLiteral("1.5"));
+    QTest::newRow("list for a text") << "NameFile" << QVariant(QStringList{"a", "b"});
+  }
+
+  void savedValueOfTheWrongTypeIsReported() {
+    QFETCH(QString, name);
+    QFETCH(QVariant, value);
+    TAppFixture fixture;
+    fixture.State()->setValue(name, value);
+
+    TFMain window;
+    window.show();
+
+    QCOMPARE(fixture.Errors, QStringList{QStringLiteral("Invalid data type for '%1'.").arg(name)});
+    QCOMPARE(Find<TWrappingTabControl>(window, QStringLiteral("MainPage")).Count(), 0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Konverze jednotek"));
+  }
+
+  void dataFolderThatCannotBeCreatedIsReported() {
+    TAppFixture fixture;
+    // The user data folder is a file, so no folder can be made inside it.
+    QFile blocker(fixture.Path(QStringLiteral("XDG_DATA_HOME")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    TFMain window;
+    window.show();
+
+    QCOMPARE(fixture.Errors.size(), 1);
+    QVERIFY2(fixture.Errors[0].startsWith(QStringLiteral("Cannot create folder")),
+             qPrintable(fixture.Errors[0]));
+    QCOMPARE(Find<TWrappingTabControl>(window, QStringLiteral("MainPage")).Count(), 0);
+  }
+};
+
+VELMORA_APP_TEST_MAIN(StartTest)
+#include "StartTest.moc"

@@ -1,0 +1,260 @@
+// The window's vocabulary and shape: names, captions, hints, help contexts, menus, and tabs that wrap.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/support/AppFixture.h"
+#include "tests/support/AppTestMain.h"
+#include "window/Main.h"
+#include "window/WrappingTabControl.h"
+
+namespace {
+
+QString Categories(int count) {
+  QString text;
+  for (int i = 1; i <= count; ++i) text += QStringLiteral("[Kategorie číslo %1]\r\nj=1\r\n\r\n").arg(i);
+  return text;
+}
+
+QStringList MenuItems(const QMenu& menu) {
+  QStringList items;
+  for (const QAction* action : menu.actions())
+    items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+  return items;
+}
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+
+  // A shown window over a catalogue of `count` categories.
+  static std::unique_ptr<TFMain> WindowWith(TAppFixture& fixture, int count) {
+    fixture.State()->setValue(
+        QStringLiteral("NameFile"),
+        fixture.WriteDataFile(QStringLiteral("Units%1.dat").arg(count), Categories(count)));
+    auto window = std::make_unique<TFMain>();
+    window->show();
+    return window;
+  }
+
+ private slots:
+  void everyTabStaysVisibleInRowsThatGrowTheWindow() {
+    TAppFixture fixture;
+    const auto one = WindowWith(fixture, 1);
+    const auto many = WindowWith(fixture, 25);
+    const auto& tabs = Find<TWrappingTabControl>(*many, QStringLiteral("MainPage"));
+
+    QCOMPARE(tabs.Count(), 25);
+    QVERIFY(tabs.RowCount() > 1);
+    for (int i = 0; i < tabs.Count(); ++i) {
+      const QWidget* tab = tabs.TabButton(i);
+      QVERIFY(tab->isVisible());
+      const QRect place(tab->mapTo(many.get(), QPoint(0, 0)), tab->size());
+      QVERIFY2(many->rect().contains(place), qPrintable(tabs.TabText(i)));
+    }
+    QCOMPARE(many->width(), one->width());
+    QVERIFY(many->height() > one->height());
+  }
+
+  void tabsAreOneFocusStopAndKeysSwitchThem() {
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 3);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto& tabs = Find<TWrappingTabControl>(*window, QStringLiteral("MainPage"));
+    QCOMPARE(tabs.TabButton(0)->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(tabs.TabButton(1)->focusPolicy(), Qt::NoFocus);
+
+    tabs.TabButton(0)->setFocus();
+    QTest::keyClick(tabs.TabButton(0), Qt::Key_Right);
+    QCOMPARE(tabs.CurrentIndex(), 1);
+    QVERIFY(tabs.TabButton(1)->hasFocus());
+    QCOMPARE(tabs.TabButton(0)->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs.CurrentIndex(), 2);
+    QTest::keyClick(tabs.TabButton(2), Qt::Key_Right);
+    QCOMPARE(tabs.CurrentIndex(), 0);
+  }
+
+  void windowIsOfFixedSizeWithoutMaximise() {
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 3);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  }
+
+  void longUnitNamesDoNotWidenTheWindow() {
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 1);
+    const int width = window->width();
+    TGroups groups = window->Document().Groups();
+    groups[0].Units[0].Name = QString(300, u'm');
+    window->Document().SetGroups(groups);
+    Find<QListWidget>(*window, QStringLiteral("LBIn0")).setCurrentRow(0);
+    QCOMPARE(Find<QLabel>(*window, QStringLiteral("lbIn")).text(), QString(300, u'm'));
+    QCOMPARE(window->width(), width);
+  }
+
+  void controlsCarryTheirCaptionsHintsAndHelp_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("helpContext");
+    QTest::newRow("edIn") << "edIn"
+                          << ""
+                          << "Vstupní pole" << 102;
+    QTest::newRow("edOut") << "edOut"
+                           << ""
+                           << "Výstupní pole" << 102;
+    QTest::newRow("btPaste") << "btPaste"
+                             << "&Vložit"
+                             << "Vložení obsahu střižny do vstupního pole" << 102;
+    QTest::newRow("btCopy2") << "btCopy2"
+                             << "K&opírovat"
+                             << "Kopírování obsahu vstupního pole do střižny" << 102;
+    QTest::newRow("btClear") << "btClear"
+                             << "V&ymazat"
+                             << "Vymazání obsahu vstupního pole" << 102;
+    QTest::newRow("btCopy") << "btCopy"
+                            << "Ko&pírovat"
+                            << "Kopírování obsahu výstupního pole do střižny" << 102;
+    QTest::newRow("btExit") << "btExit"
+                            << "&Konec"
+                            << "Ukončení programu" << 102;
+    QTest::newRow("cb_prec") << "cb_prec"
+                             << ""
+                             << "Počet desetnných míst výsledku" << 102;
+    QTest::newRow("cbEval") << "cbEval"
+                            << ""
+                            << "Vložení výrazu do vstupního pole" << 106;
+    QTest::newRow("lbPrec") << "lbPrec"
+                            << "&Desetiny"
+                            << "" << 102;
+    QTest::newRow("Label3") << "Label3"
+                            << "Vložit vý&raz"
+                            << "" << 102;
+    QTest::newRow("MainPage") << "MainPage"
+                              << ""
+                              << "" << 102;
+    QTest::newRow("pnData") << "pnData"
+                            << ""
+                            << "" << 102;
+  }
+
+  void controlsCarryTheirCaptionsHintsAndHelp() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(int, helpContext);
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 1);
+    const auto& control = Find<QWidget>(*window, name);
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) QCOMPARE(button->text(), caption);
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) QCOMPARE(label->text(), caption);
+    QCOMPARE(control.toolTip(), hint);
+    QCOMPARE(control.property("helpContext").toInt(), helpContext);
+  }
+
+  void fieldsAndListsAreAsDesigned() {
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 1);
+    const auto& output = Find<QLineEdit>(*window, QStringLiteral("edOut"));
+    QVERIFY(output.isReadOnly());
+    QVERIFY(output.font().bold());
+    QCOMPARE(Find<QLabel>(*window, QStringLiteral("lbPrec")).buddy(),
+             &Find<QComboBox>(*window, QStringLiteral("cb_prec")));
+    QCOMPARE(Find<QLabel>(*window, QStringLiteral("Label3")).buddy(),
+             &Find<QComboBox>(*window, QStringLiteral("cbEval")));
+
+    QStringList precisions;
+    for (int i = 0; i < 14; ++i)
+      precisions << Find<QComboBox>(*window, QStringLiteral("cb_prec")).itemText(i);
+    QCOMPARE(precisions.join(u' '), QStringLiteral("- 0 1 2 3 4 5 6 7 8 9 10 11 12"));
+    QStringList pieces;
+    const auto& picker = Find<QComboBox>(*window, QStringLiteral("cbEval"));
+    for (int i = 0; i < picker.count(); ++i) pieces << picker.itemText(i);
+    QCOMPARE(pieces.join(u' '),
+             QStringLiteral("+ * / - ^ () ( ) DIV MOD TRUNC(x) ROUND(x) FRAC(x) INT(x) ABS(x) "
+                            "ARCTAN(x) SIN(x) COS(x) EXP(x) SQR(x) SQRT(x) POWER(B,E) LN(x) PI"));
+    for (const char* name : {"TSIn0", "LabIn0", "LBIn0", "LabOut0", "LBOut0"})
+      QVERIFY2(window->findChild<QWidget*>(QLatin1String(name)), name);
+    QCOMPARE(Find<QLabel>(*window, QStringLiteral("LabIn0")).text(), QStringLiteral("Vstup"));
+    QCOMPARE(Find<QLabel>(*window, QStringLiteral("LabOut0")).text(), QStringLiteral("Výstup"));
+  }
+
+  void actionsCarryTheirCaptionsAndShortcuts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("actOpen") << "actOpen"
+                             << "&Otevřít" << QKeySequence(QStringLiteral("Ctrl+O"));
+    QTest::newRow("actChange") << "actChange"
+                               << "&Upravit kategorii" << QKeySequence();
+    QTest::newRow("actNewCat") << "actNewCat"
+                               << "&Přidat kategorii" << QKeySequence();
+    QTest::newRow("actDelCat") << "actDelCat"
+                               << "&Zrušit kategorii" << QKeySequence();
+    QTest::newRow("actExit") << "actExit"
+                             << "&Konec" << QKeySequence(QStringLiteral("Alt+F4"));
+    QTest::newRow("actSave") << "actSave"
+                             << "&Uložit" << QKeySequence(QStringLiteral("Ctrl+S"));
+    QTest::newRow("actSaveAs") << "actSaveAs"
+                               << "U&ložit jako" << QKeySequence();
+    QTest::newRow("actNew") << "actNew"
+                            << "&Nový" << QKeySequence(QStringLiteral("Ctrl+N"));
+    QTest::newRow("actAbout") << "actAbout"
+                              << "&O aplikaci" << QKeySequence();
+    QTest::newRow("EditCut") << "EditCut"
+                             << "V&ystřihnout" << QKeySequence(QStringLiteral("Ctrl+X"));
+    QTest::newRow("EditCopy") << "EditCopy"
+                              << "&Kopírovat" << QKeySequence(QStringLiteral("Ctrl+C"));
+    QTest::newRow("EditPaste") << "EditPaste"
+                               << "&Vložit" << QKeySequence(QStringLiteral("Ctrl+V"));
+    QTest::newRow("EditSelectAll") << "EditSelectAll"
+                                   << "Vybr&at vše" << QKeySequence(QStringLiteral("Ctrl+A"));
+    QTest::newRow("HelpContents") << "HelpContents"
+                                  << "&Nápověda" << QKeySequence(QStringLiteral("F1"));
+    QTest::newRow("HelpTopicSearch") << "HelpTopicSearch"
+                                     << "&Nápověda" << QKeySequence(QStringLiteral("F1"));
+  }
+
+  void actionsCarryTheirCaptionsAndShortcuts() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 1);
+    const auto& action = Find<QAction>(*window, name);
+    QCOMPARE(action.text(), caption);
+    QCOMPARE(action.shortcut(), shortcut);
+  }
+
+  void menusHoldTheirActionsInOrder() {
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 1);
+    QStringList titles;
+    QList<QStringList> items;
+    for (const QAction* entry : window->menuBar()->actions()) {
+      titles << entry->text();
+      items << MenuItems(*entry->menu());
+    }
+    QCOMPARE(titles, (QStringList{"&Soubor", "&Úpravy", "&Změny", "&Nápověda"}));
+    QCOMPARE(items[0], (QStringList{"actNew", "actOpen", "-", "actSave", "actSaveAs", "-", "actExit"}));
+    QCOMPARE(items[1], (QStringList{"EditCopy", "EditCut", "EditPaste", "-", "EditSelectAll"}));
+    QCOMPARE(items[2], (QStringList{"actChange", "actNewCat", "actDelCat"}));
+    QCOMPARE(items[3], (QStringList{"HelpTopicSearch", "-", "actAbout"}));
+    QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).toolTip(), QStringLiteral("Vystřihnout"));
+    QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).statusTip(),
+             QStringLiteral("Vystřihnout vybraný text"));
+  }
+};
+
+VELMORA_APP_TEST_MAIN(WindowLayoutTest)
+#include "WindowLayoutTest.moc"

@@ -1,0 +1,124 @@
+#include "window/Main.h"
+
+#include "window/CategoryPage.h"
+#include "conversion/Converter.h"
+#include "ui/ErrorReport.h"
+#include "window/ExpressionPicker.h"
+#include "help/HelpWindow.h"
+#include "window/InputEdit.h"
+#include "info/KRUtils.h"
+#include "window/WrappingTabControl.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QSignalBlocker>
+
+TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FMain"));
+  setWindowTitle(tr("Konverze jednotek"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setProperty(HelpContextProperty, hcMainWindow);
+
+  CreateActions();
+  CreateMenus();
+  CreateControls();
+  connect(&FDocument, &TCatalogueDocument::CatalogueChanged, this, &TFMain::BuildPages);
+  connect(&FDocument, &TCatalogueDocument::StateChanged, this, &TFMain::ShowCaption);
+  // Fixed size: the window always takes the size its content asks for, so it grows with the rows of tabs.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(192, 107);  // the designed place, kept when the creation fails early
+
+  // Creation errors go to the general report like those of any handler; the window is created all the same.
+  RunReportingErrors([this] { FormCreate(); });
+}
+
+TFMain::~TFMain() = default;
+
+void TFMain::FormCreate() {
+  FDocument.OpenUserCatalogue(Params);
+  move(Params.Left, Params.Top);
+  const bool savedTabFits = Params.TabIndex >= 0 && Params.TabIndex < MainPage->Count();
+  MainPage->SetCurrentIndex(savedTabFits ? Params.TabIndex : 0);
+  cbEval->setCurrentIndex(0);
+  lbProgram->setText(ReadVersionString(QStringLiteral("ProductName")) + u' ' +
+                     ReadVersionString(QStringLiteral("FileVersion")) + u' ' +
+                     ReadVersionString(QStringLiteral("VersionComment")) + u' ');
+  lbCopyRight->setText(ReadVersionString(QStringLiteral("LegalCopyright")));
+}
+
+void TFMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FShown) return;
+  FShown = true;
+  FormShow();
+}
+
+void TFMain::FormShow() {
+  TCategoryPage* page = ActivePage();
+  if (!page) return;
+  {
+    // Restoring the saved choices runs no handler; only the input text below converts.
+    const QSignalBlocker inputBlocker(page->InputList());
+    const QSignalBlocker outputBlocker(page->OutputList());
+    const QSignalBlocker precisionBlocker(cb_prec);
+    const auto savedRow = [](const QListWidget* list, int row) { return row >= list->count() ? 0 : row; };
+    SelectRow(page->InputList(), savedRow(page->InputList(), Params.BoxIn));
+    SelectRow(page->OutputList(), savedRow(page->OutputList(), Params.BoxOut));
+    cb_prec->setCurrentIndex(Params.PrecIndex >= 0 && Params.PrecIndex < cb_prec->count() ? Params.PrecIndex
+                                                                                          : -1);
+  }
+  edIn->setText(Params.ValueIn);
+  Convert();
+}
+
+void TFMain::BuildPages() {
+  const int active = MainPage->CurrentIndex();
+  MainPage->Clear();
+  const TGroups& groups = FDocument.Groups();
+  for (qsizetype number = 0; number < groups.size(); ++number) {
+    auto* page = new TCategoryPage(static_cast<int>(number), groups[number], Scaled(140));
+    connect(page->InputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
+    connect(page->OutputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
+    MainPage->AddTab(page, groups[number].Name);
+  }
+  actChange->setEnabled(!groups.isEmpty());
+  actDelCat->setEnabled(!groups.isEmpty());
+  MainPage->SetCurrentIndex(active > 0 && active < MainPage->Count() ? active : 0);
+}
+
+void TFMain::UpdateCaption(const QString& path, bool modified) {
+  FDocument.SetFileName(path, modified);
+}
+
+void TFMain::ShowCaption() {
+  setWindowTitle(tr("Konverze jednotek - %1").arg(QFileInfo(FDocument.FileName()).fileName()) +
+                 (FDocument.Modified() ? QStringLiteral(" *") : QString()));
+}
+
+void TFMain::Convert() {
+  TCategoryPage* page = ActivePage();
+  if (!page) return;
+  const QString separator = QLocale().decimalPoint();
+  const TConversion conversion = RunConversion(
+      FDocument.Groups(), MainPage->CurrentIndex(), SelectedRow(page->InputList()), SelectedRow(page->OutputList()),
+      edIn->text(), cb_prec->currentText(), separator.isEmpty() ? QChar(u'.') : separator.front());
+  lbIn->setText(conversion.InLabel);
+  lbOut->setText(conversion.OutLabel);
+  edOut->setText(conversion.Output);
+  if (conversion.Error) ReportError(*conversion.Error);
+}
+
+TCategoryPage* TFMain::ActivePage() const {
+  return qobject_cast<TCategoryPage*>(MainPage->CurrentPage());
+}
+
+// The window was designed for a font 13 pixels high; sizes not given by the layout follow the real font.
+int TFMain::Scaled(int designPixels) const {
+  return designPixels * fontMetrics().height() / 13;
+}

@@ -1,0 +1,125 @@
+// The main window: one tab per category, the input and output fields with their aids, the document
+// commands and the saved state. It shows and asks; the conversion core decides.
+#pragma once
+
+#include "conversion/CatalogueDocument.h"
+#include "conversion/Params.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TCategoryPage;
+class TExpressionPicker;
+class THelpWindow;
+class TInputEdit;
+class TWrappingTabControl;
+
+class TFMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Creates the controls, then restores the saved state and loads the data file (FormCreate).
+  explicit TFMain(QWidget* parent = nullptr);
+  ~TFMain() override;
+
+  // The document: the unit catalogue (category i on tab i), the data file in use and whether the
+  // catalogue has unsaved changes. The window shows it and asks the user; the document does the work.
+  TCatalogueDocument& Document() { return FDocument; }
+  const QString& FileName() const { return FDocument.FileName(); }
+  bool Modified() const { return FDocument.Modified(); }
+
+  TParams Params;  // the saved state: read at creation, refilled on closing
+
+  void BuildPages();
+  void UpdateCaption(const QString& path, bool modified);
+  // False when the user declined to save names the file cannot hold; a failed write raises.
+  bool SaveFile(const QString& name);
+  void SaveAs(const QString& defaultName);
+  void EditCategory();
+
+ public slots:
+  void Convert();
+  void cbEvalCloseUp(int index);
+  void btPasteClick();
+  void btCopyClick();
+  void btCopy2Click();
+  void btClearClick();
+  void actNewExecute();
+  void actOpenExecute();
+  void actSaveExecute();
+  void actSaveAsExecute();
+  void actExitExecute();
+  void actChangeExecute();
+  void actNewCatExecute();
+  void actDelCatExecute();
+  void actAboutExecute();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateControls();
+  QWidget* CreateDataPanel();
+  void FormCreate();
+  void FormShow();
+  // True when the window may close.
+  bool FormClose();
+  void CollectParams();
+  TCategoryPage* ActivePage() const;
+  int Scaled(int designPixels) const;
+  QLineEdit* FocusedEdit() const;
+  void UpdateEditActions();
+  void ShowHelp(int helpContext);
+  int FocusedHelpContext() const;
+
+  void ShowCaption();
+
+  TCatalogueDocument FDocument;
+  bool FShown = false;
+
+  TWrappingTabControl* MainPage = nullptr;
+  QFrame* pnData = nullptr;
+  QLabel* lbIn = nullptr;
+  QLabel* lbOut = nullptr;
+  TInputEdit* edIn = nullptr;
+  QLineEdit* edOut = nullptr;
+  QPushButton* btPaste = nullptr;
+  QPushButton* btCopy2 = nullptr;
+  QPushButton* btClear = nullptr;
+  QPushButton* btCopy = nullptr;
+  QLabel* lbPrec = nullptr;
+  QComboBox* cb_prec = nullptr;
+  QLabel* Label3 = nullptr;
+  TExpressionPicker* cbEval = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* lbProgram = nullptr;
+  QLabel* lbCopyRight = nullptr;
+  QPushButton* btExit = nullptr;
+
+  QAction* actOpen = nullptr;
+  QAction* actChange = nullptr;
+  QAction* actNewCat = nullptr;
+  QAction* actDelCat = nullptr;
+  QAction* actExit = nullptr;
+  QAction* actSave = nullptr;
+  QAction* actSaveAs = nullptr;
+  QAction* actNew = nullptr;
+  QAction* actAbout = nullptr;
+  QAction* EditCut = nullptr;
+  QAction* EditCopy = nullptr;
+  QAction* EditPaste = nullptr;
+  QAction* EditSelectAll = nullptr;
+  QAction* HelpContents = nullptr;
+  QAction* HelpTopicSearch = nullptr;
+
+  THelpWindow* FHelp = nullptr;
+};

@@ -1,0 +1,63 @@
+// The input aids, the edit commands on the focused field, and the help.
+#include "window/Main.h"
+
+#include "window/ExpressionPicker.h"
+#include "help/HelpWindow.h"
+#include "window/InputEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+
+void TFMain::cbEvalCloseUp(int index) {
+  if (index >= 0) edIn->setText(edIn->text() + cbEval->itemText(index));
+}
+
+// The whole input becomes the clipboard's text, whatever was selected.
+void TFMain::btPasteClick() {
+  edIn->clear();
+  edIn->paste();
+}
+
+void TFMain::btCopy2Click() {
+  edIn->selectAll();
+  edIn->copy();
+  edIn->setCursorPosition(0);
+}
+
+void TFMain::btCopyClick() {
+  edOut->selectAll();
+  edOut->copy();
+  edOut->setCursorPosition(0);
+}
+
+void TFMain::btClearClick() {
+  edIn->clear();
+}
+
+QLineEdit* TFMain::FocusedEdit() const {
+  return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+void TFMain::UpdateEditActions() {
+  const QLineEdit* target = FocusedEdit();
+  const bool selected = target && target->hasSelectedText();
+  const bool writable = target && !target->isReadOnly();
+  EditCut->setEnabled(selected && writable);
+  EditCopy->setEnabled(selected);
+  EditPaste->setEnabled(writable && !QApplication::clipboard()->text().isEmpty());
+  EditSelectAll->setEnabled(target && !target->text().isEmpty());
+}
+
+int TFMain::FocusedHelpContext() const {
+  for (const QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+    const QVariant context = widget->property(HelpContextProperty);
+    if (context.isValid()) return context.toInt();
+  }
+  return property(HelpContextProperty).toInt();
+}
+
+void TFMain::ShowHelp(int helpContext) {
+  if (!FHelp) FHelp = new THelpWindow(this);
+  FHelp->ShowTopic(helpContext);
+}

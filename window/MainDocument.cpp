@@ -1,0 +1,100 @@
+// The document commands: New, Open, Save, Save As, Exit, and the question on closing.
+#include "window/Main.h"
+
+#include "window/CategoryPage.h"
+#include "window/InputEdit.h"
+#include "ui/UserDialogs.h"
+#include "window/WrappingTabControl.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+
+void TFMain::actNewExecute() {
+  FDocument.New();
+}
+
+void TFMain::actOpenExecute() {
+  const QString name = UserDialogs().OpenFileName(this, FileName());
+  if (!name.isEmpty()) FDocument.Load(name);
+}
+
+void TFMain::actSaveExecute() {
+  if (FDocument.IsUntitled())
+    SaveAs(FileName());
+  else
+    SaveFile(FileName());
+}
+
+void TFMain::actSaveAsExecute() {
+  SaveAs(FileName());
+}
+
+void TFMain::SaveAs(const QString& defaultName) {
+  const QString name = UserDialogs().SaveFileName(this, defaultName);
+  if (name.isEmpty()) return;
+  if (QFileInfo::exists(name) &&
+      UserDialogs().Ask(this,
+                        tr("Soubor %1 existuje. Chcete jej přepsat?").arg(QDir::toNativeSeparators(name)),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return;
+  SaveFile(name);
+}
+
+bool TFMain::SaveFile(const QString& name) {
+  // Names that differ only in letter case, and the like, would not read back; the user decides.
+  const QStringList unsavable = FDocument.UnsavableNames();
+  if (!unsavable.isEmpty() &&
+      UserDialogs().Ask(this,
+                        tr("Tyto údaje soubor neuloží tak, jak jsou, a po otevření budou jiné:\n\n%1\n\n"
+                           "Chcete přesto uložit?")
+                            .arg(unsavable.join(u'\n')),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  FDocument.Save(name);
+  return true;
+}
+
+void TFMain::actExitExecute() {
+  close();
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+  // Ignored first: an error on the way keeps the window open.
+  event->ignore();
+  if (FormClose()) event->accept();
+}
+
+bool TFMain::FormClose() {
+  bool closing = true;
+  if (Modified()) {
+    const QMessageBox::StandardButton answer =
+        UserDialogs().Ask(this, tr("Chcete uložit %1?").arg(QFileInfo(FileName()).fileName()),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+      if (!SaveFile(FileName())) return false;
+    } else if (answer != QMessageBox::No) {
+      closing = false;
+    }
+  }
+  CollectParams();
+  TCatalogueDocument::WriteState(Params);
+  return closing;
+}
+
+void TFMain::CollectParams() {
+  // No document name means the data file could not be read at start: keep remembering that file rather
+  // than an empty name that would show an empty converter at every later start.
+  if (!FileName().isEmpty()) Params.NameFile = FileName();
+  Params.Top = y();
+  Params.Left = x();
+  Params.TabIndex = MainPage->CurrentIndex();
+  if (const TCategoryPage* page = ActivePage()) {
+    Params.BoxIn = SelectedRow(page->InputList());
+    Params.BoxOut = SelectedRow(page->OutputList());
+  }
+  Params.PrecIndex = cb_prec->currentIndex();
+  Params.ValueIn = edIn->text();
+}
