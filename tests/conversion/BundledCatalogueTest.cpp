@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSet>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,13 @@ int CategoryIndex(const QString& name) {
   for (int i = 0; i < groups.size(); ++i)
     if (groups[i].Name == name) return i;
   return -1;
+}
+
+// True when the key was not in the set yet.
+bool Add(QSet<QString>& keys, const QString& key) {
+  const qsizetype before = keys.size();
+  keys.insert(key);
+  return keys.size() > before;
 }
 
 int UnitIndex(int category, const QString& name) {
@@ -75,8 +83,9 @@ TEST_P(BundledReferenceTest, ConvertsToThePublishedValue) {
   const std::optional<long double> value = OutputValue(run);
   ASSERT_TRUE(value) << "output \"" << run.Output.toStdString() << "\" error "
                      << run.Error.value_or("").toStdString();
-  // The output carries 15 significant digits; a wrong definition is off by far more.
-  EXPECT_NEAR(static_cast<double>(*value), r.Expected, 1e-12 * std::max(1.0, std::abs(r.Expected)))
+  // The output carries 15 significant digits; a wrong definition is off by far more. The bound is relative,
+  // so that it tells a wrong constant also in the small units (a statampere, a faraday's elementary charge).
+  EXPECT_NEAR(static_cast<double>(*value), r.Expected, 1e-12 * std::abs(r.Expected))
       << "output " << run.Output.toStdString();
 }
 
@@ -86,21 +95,52 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Délka", "míle (anglická, mi)", "kilometr (km)", "1", 1.609344},
         TReference{"Délka", "míle (anglická, mi)", "yard (yd)", "1", 1760},
         TReference{"Délka", "námořní míle (NM)", "metr (m)", "1", 1852},
-        TReference{"Délka", "palec (in)", "centimetr (cm)", "1", 2.54},
-        TReference{"Délka", "stopa (ft)", "palec (in)", "1", 12},
+        TReference{"Délka", "palec, coul (in)", "centimetr (cm)", "1", 2.54},
+        TReference{"Délka", "stopa (ft)", "palec, coul (in)", "1", 12},
         TReference{"Délka", "yard (yd)", "stopa (ft)", "1", 3},
         TReference{"Délka", "světelný rok (ly)", "kilometr (km)", "1", 9460730472580.8},
         TReference{"Délka", "parsek (pc)", "světelný rok (ly)", "1", 3.2615637771674333},
         TReference{"Délka", "sáh (vídeňský)", "stopa (vídeňská)", "1", 6},
         TReference{"Délka", "stopa (vídeňská)", "palec (vídeňský)", "1", 12},
-        TReference{"Délka", "míle (rakouská poštovní)", "kilometr (km)", "1", 7.58593728},
+        TReference{"Délka", "míle (rakouská poštovní)", "kilometr (km)", "1", 7.585936},
         TReference{"Délka", "sáh (staročeský, 3 české lokte)", "loket (český, pražský)", "1", 3},
         TReference{"Délka", "loket (český, pražský)", "centimetr (cm)", "1", 59.14},
+        TReference{"Délka", "hektometr (hm)", "metr (m)", "1", 100},
+        TReference{"Délka", "femtometr (fm)", "pikometr (pm)", "1000", 1},
+        TReference{"Délka", "kabel (námořní, 1/10 NM)", "metr (m)", "1", 185.2},
+        TReference{"Délka", "pica (DTP, 12 bodů)", "palec, coul (in)", "6", 1},
+        TReference{"Délka", "bod (TeX, 1/72,27 palce)", "palec, coul (in)", "72.27", 1},
+        TReference{"Délka", "bod Didotův (1/2660 m)", "typografický bod (DTP, 1/72 palce)", "1",
+                   1.065656266650879},
+        TReference{"Délka", "cicero (12 bodů Didotových)", "milimetr (mm)", "1", 4.511278195488722},
+        TReference{"Délka", "kiloparsek (kpc)", "parsek (pc)", "1", 1000},
+        TReference{"Délka", "megaparsek (Mpc)", "kiloparsek (kpc)", "1", 1000},
+        TReference{"Délka", "sáh (vídeňský)", "metr (m)", "1", 1.896484},
+        TReference{"Délka", "palec (vídeňský)", "milimetr (mm)", "1", 26.340055555555555},
+        TReference{"Délka", "čárka (vídeňská)", "palec (vídeňský)", "12", 1},
+        TReference{"Délka", "loket (vídeňský)", "centimetr (cm)", "1", 77.755842},
+        TReference{"Délka", "loket (český, po 1764)", "píď (česká, 1/3 lokte)", "1", 3},
+        TReference{"Délka", "střevíc (stopa česká, 1/2 lokte)", "centimetr (cm)", "1", 29.6355},
+        TReference{"Délka", "sáh (český, po 1764, 3 lokte)", "střevíc (stopa česká, 1/2 lokte)", "1", 6},
+        TReference{"Délka", "prut (český, 8 loktů)", "loket (český, po 1764)", "1", 8},
+        TReference{"Délka", "provazec (český, 52 loktů)", "metr (m)", "1", 30.82092},
+        TReference{"Délka", "míle česká (365 provazců)", "provazec (český, 52 loktů)", "1", 365},
         TReference{"Plocha", "akr (ac)", "metr čtvereční (m2)", "1", 4046.8564224},
         TReference{"Plocha", "míle čtvereční (mi2)", "akr (ac)", "1", 640},
         TReference{"Plocha", "hektar (ha)", "ar (a)", "1", 100},
-        TReference{"Plocha", "jitro (dolnorakouské, 1600 čtverečních sáhů)", "sáh čtvereční (vídeňský)", "1",
-                   1600},
+        TReference{"Plocha", "sáh čtvereční (vídeňský)", "metr čtvereční (m2)", "1", 3.596651562256},
+        TReference{"Plocha", "sáh čtvereční (vídeňský)", "stopa čtvereční (vídeňská)", "1", 36},
+        TReference{"Plocha", "korec, strych (plošný, 800 čtverečních sáhů)", "metr čtvereční (m2)", "1",
+                   2877.3212498048},
+        TReference{"Plocha", "jitro (katastrální, dolnorakouské, 1600 čtverečních sáhů)",
+                   "korec, strych (plošný, 800 čtverečních sáhů)", "1", 2},
+        TReference{"Plocha", "korec, strych (plošný, 800 čtverečních sáhů)", "věrtel (plošný, 1/4 korce)",
+                   "1", 4},
+        TReference{"Plocha", "jitro (katastrální, dolnorakouské, 1600 čtverečních sáhů)",
+                   "měřice (plošná, 1/3 jitra)", "1", 3},
+        TReference{"Plocha", "lán (64 korců)", "hektar (ha)", "1", 18.41485599875072},
+        TReference{"Plocha", "jitro (katastrální, dolnorakouské, 1600 čtverečních sáhů)",
+                   "sáh čtvereční (vídeňský)", "1", 1600},
         TReference{"Objem", "galon (US)", "litr (l)", "1", 3.785411784},
         TReference{"Objem", "galon (UK)", "litr (l)", "1", 4.54609},
         TReference{"Objem", "galon (US)", "tekutá unce (US, fl oz)", "1", 128},
@@ -109,15 +149,37 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Objem", "stopa krychlová (ft3)", "litr (l)", "1", 28.316846592},
         TReference{"Objem", "vědro (vídeňské)", "máz (vídeňský)", "1", 40},
         TReference{"Objem", "máz (vídeňský)", "žejdlík (vídeňský)", "1", 4},
+        TReference{"Objem", "sáh krychlový (vídeňský)", "metr krychlový (m3)", "1", 6.820992141393508},
+        TReference{"Objem", "gill (US)", "tekutá unce (US, fl oz)", "1", 4},
+        TReference{"Objem", "gill (UK)", "mililitr (ml)", "1", 142.0653125},
+        TReference{"Objem", "mikrolitr (µl)", "mililitr (ml)", "1000", 1},
+        TReference{"Objem", "šálek (metrický, 250 ml)", "polévková lžíce (metrická, 15 ml)", "3", 50},
+        TReference{"Objem", "čajová lžička (metrická, 5 ml)", "mililitr (ml)", "1", 5},
+        TReference{"Objem", "korec, strych (český, 1,522 měřice)", "měřice (vídeňská)", "1000", 1522},
+        TReference{"Objem", "korec, strych (český, 1,522 měřice)", "věrtel (český, 1/4 korce)", "1", 4},
+        TReference{"Objem", "korec, strych (český, 1,522 měřice)", "litr (l)", "1", 93.58294004},
+        TReference{"Objem", "prostorový metr (prm, dřevo v hráni)", "litr (l)", "1", 1000},
         TReference{"Hmotnost", "libra (lb)", "gram (g)", "1", 453.59237},
         TReference{"Hmotnost", "unce (oz)", "gram (g)", "1", 28.349523125},
         TReference{"Hmotnost", "stone (st)", "libra (lb)", "1", 14},
         TReference{"Hmotnost", "trojská unce (oz t)", "gram (g)", "1", 31.1034768},
         TReference{"Hmotnost", "tuna (UK, long ton)", "kilogram (kg)", "1", 1016.0469088},
         TReference{"Hmotnost", "libra (vídeňská)", "lot (vídeňský)", "1", 32},
+        TReference{"Hmotnost", "nanogram (ng)", "mikrogram (µg)", "1000", 1},
+        TReference{"Hmotnost", "pennyweight (dwt)", "gram (g)", "1", 1.55517384},
+        TReference{"Hmotnost", "trojská unce (oz t)", "pennyweight (dwt)", "1", 20},
+        TReference{"Hmotnost", "atomová hmotnostní konstanta (u, Da)", "kilogram (kg)", "1E27", 1.6605390666},
+        TReference{"Hmotnost", "karát (metrický, ct)", "miligram (mg)", "1", 200},
         TReference{"Čas", "hodina (h)", "sekunda (s)", "1", 3600},
         TReference{"Čas", "týden", "hodina (h)", "1", 168},
         TReference{"Čas", "rok (juliánský, 365,25 dne)", "den (d)", "1", 365.25},
+        TReference{"Čas", "pikosekunda (ps)", "nanosekunda (ns)", "1000", 1},
+        TReference{"Čas", "čtrnáct dní", "týden", "1", 2},
+        TReference{"Čas", "hvězdný den", "sekunda (s)", "1", 86164.0905},
+        TReference{"Čas", "měsíc (synodický)", "den (d)", "1", 29.530589},
+        TReference{"Čas", "rok (přestupný, 366 dní)", "den (d)", "1", 366},
+        TReference{"Čas", "rok (tropický, 365,24219 dne)", "den (d)", "1", 365.24219},
+        TReference{"Čas", "desetiletí, dekáda (10 juliánských let)", "rok (juliánský, 365,25 dne)", "1", 10},
         TReference{"Rychlost", "kilometr za hodinu (km/h)", "metr za sekundu (m/s)", "100", 250.0 / 9},
         TReference{"Rychlost", "uzel (kn)", "kilometr za hodinu (km/h)", "1", 1.852},
         TReference{"Rychlost", "míle za hodinu (mph)", "kilometr za hodinu (km/h)", "1", 1.609344},
@@ -131,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Tlak", "technická atmosféra (at)", "pascal (Pa)", "1", 98066.5},
         TReference{"Tlak", "libra na čtvereční palec (psi)", "pascal (Pa)", "1", 6894.757293168361},
         TReference{"Tlak", "milimetr rtuťového sloupce (mmHg)", "pascal (Pa)", "1", 133.322387415},
+        TReference{"Tlak", "centimetr vodního sloupce (cmH2O)", "pascal (Pa)", "1", 98.0665},
+        TReference{"Tlak", "palec vodního sloupce (inH2O)", "pascal (Pa)", "1", 249.08891},
+        TReference{"Tlak", "kilopond na čtvereční centimetr (kp/cm2, totéž co at)",
+                   "technická atmosféra (at)", "1", 1},
+        TReference{"Tlak", "kilopond na čtvereční milimetr (kp/mm2)", "megapascal (MPa)", "1", 9.80665},
+        TReference{"Tlak", "newton na čtvereční milimetr (N/mm2)", "megapascal (MPa)", "1", 1},
         TReference{"Energie", "kilowatthodina (kWh)", "megajoule (MJ)", "1", 3.6},
         TReference{"Energie", "kalorie (IT)", "joule (J)", "1", 4.1868},
         TReference{"Energie", "kalorie (termochemická)", "joule (J)", "1", 4.184},
@@ -138,21 +206,36 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Energie", "britská tepelná jednotka (BTU, IT)", "joule (J)", "1", 1055.05585262},
         TReference{"Energie", "elektronvolt (eV)", "joule (J)", "1", 1.602176634e-19},
         TReference{"Energie", "stopa-libra (ft·lbf)", "joule (J)", "1", 1.3558179483314004},
+        TReference{"Energie", "gigawatthodina (GWh)", "gigajoule (GJ)", "1", 3600},
+        TReference{"Energie", "terawatthodina (TWh)", "petajoule (PJ)", "1", 3.6},
+        TReference{"Energie", "terajoule (TJ)", "megawatthodina (MWh)", "3.6", 1000},
+        TReference{"Energie", "kiloelektronvolt (keV)", "elektronvolt (eV)", "1", 1000},
+        TReference{"Energie", "gigaelektronvolt (GeV)", "joule (J)", "1E10", 1.602176634},
+        TReference{"Energie", "megaelektronvolt (MeV)", "kiloelektronvolt (keV)", "1", 1000},
+        TReference{"Energie", "tuna ropného ekvivalentu (toe)", "megawatthodina (MWh)", "1", 11.63},
+        TReference{"Energie", "megatuna ropného ekvivalentu (Mtoe)", "petajoule (PJ)", "1", 41.868},
+        TReference{"Energie", "tuna měrného paliva (tmp)", "gigajoule (GJ)", "1", 29.3076},
+        TReference{"Energie", "gigakalorie (Gcal, IT)", "gigajoule (GJ)", "1", 4.1868},
+        TReference{"Energie", "kilotuna TNT", "gigajoule (GJ)", "1", 4184},
+        TReference{"Energie", "megatuna TNT", "kilotuna TNT", "1", 1000},
         TReference{"Výkon", "koňská síla (metrická)", "watt (W)", "1", 735.49875},
         TReference{"Výkon", "koňská síla (mechanická, hp)", "watt (W)", "1", 745.6998715822702},
         TReference{"Výkon", "kilowatt (kW)", "koňská síla (metrická)", "1", 1.3596216173039044},
+        TReference{"Výkon", "mikrowatt (µW)", "miliwatt (mW)", "1000", 1},
+        TReference{"Výkon", "terawatt (TW)", "gigawatt (GW)", "1", 1000},
         TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Fahrenheita (°F)", "100", 212},
         TReference{"Teplota", "stupeň Celsia (°C)", "kelvin (K)", "0", 273.15},
         TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Fahrenheita (°F)", "-40", -40},
         TReference{"Teplota", "kelvin (K)", "stupeň Celsia (°C)", "300", 26.85},
         TReference{"Teplota", "kelvin (K)", "stupeň Fahrenheita (°F)", "0", -459.67},
-        TReference{"Teplota", "millikelvin (mK)", "stupeň Celsia (°C)", "300000", 26.85},
+        TReference{"Teplota", "milikelvin (mK)", "stupeň Celsia (°C)", "300000", 26.85},
         TReference{"Teplota", "stupeň Fahrenheita (°F)", "stupeň Réaumura (°Ré)", "212", 80},
         TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Rankina (°Ra)", "0", 491.67},
         TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Delisla (°De)", "0", 150},
         TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Newtona (°N)", "100", 33},
         TReference{"Teplota", "stupeň Celsia (°C)", "stupeň Römera", "100", 60},
         TReference{"Teplotní rozdíl", "stupeň Fahrenheita (°F)", "kelvin (K)", "9", 5},
+        TReference{"Teplotní rozdíl", "milikelvin (mK)", "kelvin (K)", "1000", 1},
         TReference{"Úhel", "stupeň (°)", "radián (rad)", "180", 3.141592653589793},
         TReference{"Úhel", "plný úhel (otáčka)", "stupeň (°)", "1", 360},
         TReference{"Úhel", "pravý úhel", "gon (grad)", "1", 100},
@@ -187,7 +270,59 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Absorbovaná dávka", "rad (rd)", "miligray (mGy)", "1", 10},
         TReference{"Dávkový ekvivalent", "rem", "milisievert (mSv)", "1", 10},
         TReference{"Dynamická viskozita", "poise (P)", "centipoise (cP)", "1", 100},
-        TReference{"Kinematická viskozita", "stokes (St)", "centistokes (cSt)", "1", 100}));
+        TReference{"Kinematická viskozita", "stokes (St)", "centistokes (cSt)", "1", 100},
+        TReference{"Elektrický náboj", "ampérhodina (Ah)", "coulomb (C)", "1", 3600},
+        TReference{"Elektrický náboj", "miliampérhodina (mAh)", "coulomb (C)", "1", 3.6},
+        TReference{"Elektrický náboj", "elementární náboj (e)", "coulomb (C)", "1E19", 1.602176634},
+        TReference{"Elektrický náboj", "faraday (náboj 1 molu elementárních nábojů)", "coulomb (C)", "1",
+                   96485.33212331001},
+        TReference{"Elektrický náboj", "statcoulomb (statC, Fr)", "nanocoulomb (nC)", "1",
+                   0.33356409519815206},
+        TReference{"Elektrický náboj", "abcoulomb (abC)", "mikrocoulomb (µC)", "1", 1E7},
+        TReference{"Elektrický proud", "miliampér (mA)", "mikroampér (µA)", "1", 1000},
+        TReference{"Elektrický proud", "abampér (biot, abA)", "ampér (A)", "1", 10},
+        TReference{"Elektrický proud", "statampér (statA)", "pikoampér (pA)", "1", 333.56409519815206},
+        TReference{"Elektrické napětí", "kilovolt (kV)", "milivolt (mV)", "1", 1000000},
+        TReference{"Elektrické napětí", "statvolt (statV)", "volt (V)", "1", 299.792458},
+        TReference{"Elektrické napětí", "abvolt (abV)", "mikrovolt (µV)", "1", 0.01},
+        TReference{"Elektrický odpor", "megaohm", "kiloohm", "1", 1000},
+        TReference{"Elektrický odpor", "statohm", "ohm", "1", 898755178736.8176},
+        TReference{"Elektrický odpor", "abohm", "mikroohm", "1", 0.001},
+        TReference{"Elektrická vodivost", "milisiemens (mS)", "mikrosiemens (µS)", "1", 1000},
+        TReference{"Elektrická vodivost", "mho (starší název siemensu)", "siemens (S)", "1", 1},
+        TReference{"Elektrická kapacita", "mikrofarad (µF)", "nanofarad (nF)", "1", 1000},
+        TReference{"Elektrická kapacita", "statfarad (statF)", "pikofarad (pF)", "1", 1.1126500560536183},
+        TReference{"Elektrická kapacita", "abfarad (abF)", "farad (F)", "1", 1E9},
+        TReference{"Indukčnost", "milihenry (mH)", "mikrohenry (µH)", "1", 1000},
+        TReference{"Magnetická indukce", "gauss (G)", "mikrotesla (µT)", "1", 100},
+        TReference{"Magnetická indukce", "tesla (T)", "gauss (G)", "1", 10000},
+        TReference{"Magnetická indukce", "kilogauss (kG)", "militesla (mT)", "1", 100},
+        TReference{"Magnetická indukce", "miligauss (mG)", "nanotesla (nT)", "1", 100},
+        TReference{"Magnetický tok", "weber (Wb)", "maxwell (Mx)", "1", 1E8},
+        TReference{"Magnetický tok", "maxwell (Mx)", "mikroweber (µWb)", "1", 0.01},
+        TReference{"Intenzita magnetického pole", "oersted (Oe)", "ampér na metr (A/m)", "1",
+                   79.57747154594767},
+        TReference{"Intenzita magnetického pole", "kiloampér na metr (kA/m)", "oersted (Oe)", "1",
+                   12.566370614359172},
+        TReference{"Jas", "footlambert (fL)", "kandela na metr čtvereční (cd/m2)", "1", 3.4262590996353905},
+        TReference{"Jas", "lambert (L)", "kandela na metr čtvereční (cd/m2)", "1", 3183.098861837907},
+        TReference{"Jas", "stilb (sb)", "nit (nt)", "1", 10000},
+        TReference{"Jas", "apostilb (asb)", "mililambert (mL)", "1", 0.1},
+        TReference{"Jas", "kandela na čtvereční palec (cd/in2)", "kandela na čtvereční stopu (cd/ft2)", "1",
+                   144},
+        TReference{"Látková koncentrace", "milimol na litr (mmol/l)", "mikromol na litr (µmol/l)", "1", 1000},
+        TReference{"Látková koncentrace", "mol na litr (mol/l)", "mol na metr krychlový (mol/m3)", "1", 1000},
+        TReference{"Látková koncentrace", "nanomol na litr (nmol/l)", "pikomol na litr (pmol/l)", "1", 1000},
+        TReference{"Hmotnostní průtok", "tuna za hodinu (t/h)", "kilogram za sekundu (kg/s)", "3.6", 1},
+        TReference{"Hmotnostní průtok", "libra za hodinu (lb/h)", "kilogram za hodinu (kg/h)", "1",
+                   0.45359237},
+        TReference{"Hmotnostní průtok", "tuna za den (t/d)", "kilogram za minutu (kg/min)", "1.44", 1},
+        TReference{"Výhřevnost (měrná energie)", "BTU na libru (BTU/lb, IT)", "kilojoule na kilogram (kJ/kg)",
+                   "1", 2.326},
+        TReference{"Výhřevnost (měrná energie)", "kilowatthodina na kilogram (kWh/kg)",
+                   "megajoule na kilogram (MJ/kg)", "1", 3.6},
+        TReference{"Výhřevnost (měrná energie)", "kilokalorie na kilogram (kcal/kg, IT)",
+                   "kilojoule na kilogram (kJ/kg)", "1", 4.1868}));
 
 // Saving the catalogue unchanged gives the same bytes: the file is in windows-1250 and in the written
 // form, so the first save of a user's copy changes nothing but what the user changed.
@@ -202,15 +337,21 @@ TEST(BundledCatalogueTest, HasNamesThatSurviveSaving) {
   EXPECT_EQ(UnsavableNames(Bundled()), QStringList());
 }
 
-TEST(BundledCatalogueTest, StartsEachCategoryWithItsBaseUnit) {
+// Each category starts with its base unit and names each of its units once: the lists show one item per
+// name, and the file keeps one line per name without regard to letter case.
+TEST(BundledCatalogueTest, StartsEachCategoryWithItsBaseUnitAndNamesEachUnitOnce) {
   qsizetype units = 0;
   for (const TGroupRec& group : Bundled()) {
-    ASSERT_FALSE(group.Units.isEmpty()) << group.Name.toStdString();
-    EXPECT_EQ(group.Units.first().Value, "1") << group.Name.toStdString();
+    SCOPED_TRACE(group.Name.toStdString());
+    ASSERT_FALSE(group.Units.isEmpty());
+    EXPECT_EQ(group.Units.first().Value, "1");
+    QSet<QString> keys;
+    for (const TDataRec& unit : group.Units)
+      EXPECT_TRUE(Add(keys, NameKey(unit.Name))) << "repeated " << unit.Name.toStdString();
     units += group.Units.size();
   }
-  EXPECT_GE(Bundled().size(), 20);
-  EXPECT_GE(units, 300);
+  EXPECT_GE(Bundled().size(), 33);
+  EXPECT_GE(units, 520);
 }
 
 // Every definition builds and gives a positive amount of the base unit, and a formula pair undoes
