@@ -59,16 +59,16 @@ TKeyValueGrid::TKeyValueGrid(QWidget* parent) : QTableWidget(1, 2, parent) {
 
 void TKeyValueGrid::ClearRows() {
   {
-    const QScopedValueRollback removing(Removing, true);
+    const QScopedValueRollback removing(FRemoving, true);
     setRowCount(0);
   }
   InsertRowAt(0);
-  OnlyPlaceholder = true;
+  FOnlyPlaceholder = true;
 }
 
 void TKeyValueGrid::AppendRow(const QString& name, const QString& value) {
-  if (!OnlyPlaceholder) InsertRowAt(rowCount());
-  OnlyPlaceholder = false;
+  if (!FOnlyPlaceholder) InsertRowAt(rowCount());
+  FOnlyPlaceholder = false;
   SetCellText(rowCount() - 1, 0, name);
   SetCellText(rowCount() - 1, 1, value);
 }
@@ -140,7 +140,7 @@ void TKeyValueGrid::InsertRowAt(int row) {
   insertRow(row);
   SetCellText(row, 0, {});
   SetCellText(row, 1, {});
-  OnlyPlaceholder = false;
+  FOnlyPlaceholder = false;
 }
 
 void TKeyValueGrid::DeleteCurrentRow() {
@@ -161,13 +161,13 @@ void TKeyValueGrid::focusInEvent(QFocusEvent* event) {
 void TKeyValueGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableWidget::currentChanged(current, previous);
   // While a row is being removed the cursor moves off it too; that row is on its way out already.
-  if (Removing) return;
+  if (FRemoving) return;
   const int left = previous.row();
   if (left >= 0 && left != current.row() && rowCount() > 1 && RowIsBlank(left)) RemoveRow(left);
 }
 
 void TKeyValueGrid::RemoveRow(int row) {
-  const QScopedValueRollback removing(Removing, true);
+  const QScopedValueRollback removing(FRemoving, true);
   removeRow(row);
 }
 

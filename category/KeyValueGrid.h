@@ -42,6 +42,6 @@ class TKeyValueGrid : public QTableWidget {
   QString CellText(int row, int column) const;
   void SetCellText(int row, int column, const QString& text);
 
-  bool OnlyPlaceholder = true;
-  bool Removing = false;
+  bool FOnlyPlaceholder = true;
+  bool FRemoving = false;
 };

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "help/HelpWindow.h"
 #include "category/KeyValueGrid.h"
+#include "help/HelpWindow.h"
 
-TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), Category(category) {
+TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategory(category) {
   setWindowTitle(tr("Nastavení jednotek"));
   AttachHelp(this, hcFileAndData);
 
@@ -55,17 +55,17 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), Category
 }
 
 void TFEdit::FormActivate() {
-  edNameGroup->setText(Category.Name);
+  edNameGroup->setText(FCategory.Name);
   VL->ClearRows();
-  for (const TDataRec& unit : Category.Units) VL->AppendRow(unit.Name, unit.Value);
+  for (const TDataRec& unit : FCategory.Units) VL->AppendRow(unit.Name, unit.Value);
 }
 
 void TFEdit::btOkClick() {
   VL->CommitEdit();
   const QList<TDataRec> units = GridUnits();
-  const bool changed = edNameGroup->text() != Category.Name || GridDiffers(units);
-  Category.Name = edNameGroup->text();
-  Category.Units = units;
+  const bool changed = edNameGroup->text() != FCategory.Name || GridDiffers(units);
+  FCategory.Name = edNameGroup->text();
+  FCategory.Units = units;
   done(changed ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -74,9 +74,9 @@ void TFEdit::btExitClick() {
 }
 
 bool TFEdit::GridDiffers(const QList<TDataRec>& units) const {
-  if (units.size() != Category.Units.size()) return true;
+  if (units.size() != FCategory.Units.size()) return true;
   for (qsizetype r = 0; r < units.size(); ++r)
-    if (units[r].Name != Category.Units[r].Name || units[r].Value != Category.Units[r].Value) return true;
+    if (units[r].Name != FCategory.Units[r].Name || units[r].Value != FCategory.Units[r].Value) return true;
   return false;
 }
 

@@ -25,7 +25,7 @@ class TFEdit : public QDialog {
   bool GridDiffers(const QList<TDataRec>& units) const;
   QList<TDataRec> GridUnits() const;
 
-  TGroupRec& Category;
+  TGroupRec& FCategory;
   QLabel* Label1;
   QLineEdit* edNameGroup;
   TKeyValueGrid* VL;

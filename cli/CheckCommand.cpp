@@ -8,8 +8,8 @@
 #include "conversion/Catalogue.h"
 #include "conversion/CodePage.h"
 #include "conversion/Converter.h"
-#include "engine/ExpEval.h"
 #include "conversion/NumberFormat.h"
+#include "engine/ExpEval.h"
 
 #include <exception>
 

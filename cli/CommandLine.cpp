@@ -23,42 +23,42 @@ QString OptionLabel(const QCommandLineOption& option) {
 
 }  // namespace
 
-TCommandLine::TCommandLine(TCommandSyntax syntax, const QStringList& arguments) : Syntax(std::move(syntax)) {
-  Parser.addOptions(Syntax.Options);
-  Parser.addOption(HelpOption());
-  if (!Parser.parse(QStringList{kToolName} + arguments)) {
-    FinishedWith = UsageError(Parser.errorText());
-  } else if (Parser.isSet(HelpOption())) {
+TCommandLine::TCommandLine(TCommandSyntax syntax, const QStringList& arguments) : FSyntax(std::move(syntax)) {
+  FParser.addOptions(FSyntax.Options);
+  FParser.addOption(HelpOption());
+  if (!FParser.parse(QStringList{ToolName} + arguments)) {
+    FFinishedWith = UsageError(FParser.errorText());
+  } else if (FParser.isSet(HelpOption())) {
     PrintLine(HelpText());
-    FinishedWith = esSuccess;
-  } else if (const QStringList given = Parser.positionalArguments();
-             given.size() != Syntax.Positionals.size()) {
-    if (Syntax.Positionals.isEmpty())
-      FinishedWith = UsageError(QString("unexpected argument \"%1\"").arg(given.constFirst()));
-    else if (Syntax.Positionals.size() == 1)
-      FinishedWith = UsageError(QString("expected one argument, %1").arg(Syntax.Positionals.constFirst()));
+    FFinishedWith = esSuccess;
+  } else if (const QStringList given = FParser.positionalArguments();
+             given.size() != FSyntax.Positionals.size()) {
+    if (FSyntax.Positionals.isEmpty())
+      FFinishedWith = UsageError(QString("unexpected argument \"%1\"").arg(given.constFirst()));
+    else if (FSyntax.Positionals.size() == 1)
+      FFinishedWith = UsageError(QString("expected one argument, %1").arg(FSyntax.Positionals.constFirst()));
     else
-      FinishedWith = UsageError(QString("expected %1 arguments: %2")
-                                    .arg(Syntax.Positionals.size())
-                                    .arg(Syntax.Positionals.join(' ')));
+      FFinishedWith = UsageError(QString("expected %1 arguments: %2")
+                                     .arg(FSyntax.Positionals.size())
+                                     .arg(FSyntax.Positionals.join(' ')));
   }
 }
 
 int TCommandLine::Fault(const QString& message, int status) const {
-  PrintError(QString("%1 %2: %3").arg(kToolName, Syntax.Name, message));
+  PrintError(QString("%1 %2: %3").arg(ToolName, FSyntax.Name, message));
   return status;
 }
 
 int TCommandLine::UsageError(const QString& message) const {
   Fault(message, esUsage);
-  PrintError(QString("Usage: %1 %2 %3").arg(kToolName, Syntax.Name, Syntax.Synopsis));
-  PrintError(QString("Try '%1 %2 --help' for more.").arg(kToolName, Syntax.Name));
+  PrintError(QString("Usage: %1 %2 %3").arg(ToolName, FSyntax.Name, FSyntax.Synopsis));
+  PrintError(QString("Try '%1 %2 --help' for more.").arg(ToolName, FSyntax.Name));
   return esUsage;
 }
 
 QString TCommandLine::HelpText() const {
   QList<std::pair<QString, QString>> rows;
-  for (const QCommandLineOption& option : Syntax.Options)
+  for (const QCommandLineOption& option : FSyntax.Options)
     rows.emplaceBack(OptionLabel(option), option.description());
   rows.emplaceBack(OptionLabel(HelpOption()), HelpOption().description());
   rows.emplaceBack("--", "End the options: what follows is an argument even when it starts with \"-\".");
@@ -66,7 +66,7 @@ QString TCommandLine::HelpText() const {
   for (const auto& row : rows) width = std::max(width, row.first.size());
 
   QString text = QString("Usage: %1 %2 %3\n\n%4\n\nOptions:")
-                     .arg(kToolName, Syntax.Name, Syntax.Synopsis, Syntax.Description);
+                     .arg(ToolName, FSyntax.Name, FSyntax.Synopsis, FSyntax.Description);
   for (const auto& [label, description] : rows)
     text += QString("\n  %1  %2").arg(label.leftJustified(width), description);
   return text;

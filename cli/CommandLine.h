@@ -23,10 +23,10 @@ class TCommandLine {
   TCommandLine(TCommandSyntax syntax, const QStringList& arguments);
 
   // The exit status when the command ends before doing its job: help shown or a usage error reported.
-  std::optional<int> Finished() const { return FinishedWith; }
-  QString Value(const QString& option) const { return Parser.value(option); }
-  bool IsSet(const QString& option) const { return Parser.isSet(option); }
-  QString Positional(qsizetype index) const { return Parser.positionalArguments().at(index); }
+  std::optional<int> Finished() const { return FFinishedWith; }
+  QString Value(const QString& option) const { return FParser.value(option); }
+  bool IsSet(const QString& option) const { return FParser.isSet(option); }
+  QString Positional(qsizetype index) const { return FParser.positionalArguments().at(index); }
 
   // Reports a fault of the arguments, names the help, and gives the status to exit with.
   int UsageError(const QString& message) const;
@@ -36,10 +36,10 @@ class TCommandLine {
  private:
   QString HelpText() const;
 
-  TCommandSyntax Syntax;
-  QCommandLineParser Parser;
-  std::optional<int> FinishedWith;
+  TCommandSyntax FSyntax;
+  QCommandLineParser FParser;
+  std::optional<int> FFinishedWith;
 };
 
 // The tool's name as its messages show it.
-inline constexpr const char* kToolName = "velmora-cli";
+inline constexpr const char* ToolName = "velmora-cli";

@@ -15,7 +15,7 @@
 namespace {
 
 // The reads a user can ask for, by their option word.
-constexpr std::array<std::pair<const char*, TExprType>, 4> kReads{{
+constexpr std::array<std::pair<const char*, TExprType>, 4> Reads{{
     {"string", ttString},
     {"float", ttFloat},
     {"integer", ttInteger},
@@ -23,7 +23,7 @@ constexpr std::array<std::pair<const char*, TExprType>, 4> kReads{{
 }};
 
 std::optional<TExprType> ReadByWord(const QString& word) {
-  for (const auto& [name, kind] : kReads)
+  for (const auto& [name, kind] : Reads)
     if (word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return kind;
   return std::nullopt;
 }

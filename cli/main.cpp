@@ -18,7 +18,7 @@ struct TCommand {
   int (*Run)(const QStringList& arguments);
 };
 
-constexpr std::array<TCommand, 4> kCommands{{
+constexpr std::array<TCommand, 4> CommandTable{{
     {"eval", "Evaluate an expression and print its kind and value.", EvalCommand},
     {"convert", "Convert a value between two units of a category.", ConvertCommand},
     {"list", "List the categories and their units with their definitions.", ListCommand},
@@ -26,14 +26,14 @@ constexpr std::array<TCommand, 4> kCommands{{
 }};
 
 const TCommand* FindCommand(const QString& name) {
-  for (const TCommand& command : kCommands)
+  for (const TCommand& command : CommandTable)
     if (name == QLatin1String(command.Name)) return &command;
   return nullptr;
 }
 
 QString ToolHelp() {
-  QString text = QString("Usage: %1 COMMAND [OPTIONS] [ARGUMENTS]\n\nCommands:").arg(kToolName);
-  for (const TCommand& command : kCommands)
+  QString text = QString("Usage: %1 COMMAND [OPTIONS] [ARGUMENTS]\n\nCommands:").arg(ToolName);
+  for (const TCommand& command : CommandTable)
     text += QString("\n  %1  %2").arg(QString::fromLatin1(command.Name).leftJustified(8), command.Summary);
   text += QString(
               "\n\nOptions:\n  -h, --help     Show this help and exit.\n  --version      Show the version "
@@ -41,13 +41,13 @@ QString ToolHelp() {
               "'%1 COMMAND --help' (or '%1 help COMMAND') describes a command.\n"
               "Arguments and output are UTF-8. Without --file, commands use the user's own data file,\n"
               "the one the program opens by default, created from the bundled catalogue when missing.")
-              .arg(kToolName);
+              .arg(ToolName);
   return text;
 }
 
 int UnknownCommand(const QString& name) {
-  PrintError(QString("%1: unknown command \"%2\"").arg(kToolName, name));
-  PrintError(QString("Try '%1 --help'.").arg(kToolName));
+  PrintError(QString("%1: unknown command \"%2\"").arg(ToolName, name));
+  PrintError(QString("Try '%1 --help'.").arg(ToolName));
   return esUsage;
 }
 
@@ -62,7 +62,7 @@ int Dispatch(QStringList arguments) {
     return esSuccess;
   }
   if (word == "--version") {
-    PrintLine(QString("%1 %2").arg(kToolName, VELMORA_VERSION));
+    PrintLine(QString("%1 %2").arg(ToolName, VELMORA_VERSION));
     return esSuccess;
   }
   if (word == "help") {

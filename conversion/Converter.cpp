@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "conversion/CodePage.h"
-#include "engine/ExpEval.h"
 #include "conversion/NumberFormat.h"
+#include "engine/ExpEval.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ class QDialog;
 class QWidget;
 
 class IUserDialogs {
-public:
+ public:
   virtual ~IUserDialogs() = default;
 
   // A question box captioned "Dotaz" with the question icon.

@@ -1,12 +1,12 @@
 #include "window/Main.h"
 
-#include "window/CategoryPage.h"
 #include "conversion/Converter.h"
-#include "ui/ErrorReport.h"
-#include "window/ExpressionPicker.h"
 #include "help/HelpWindow.h"
-#include "window/InputEdit.h"
 #include "info/KRUtils.h"
+#include "ui/ErrorReport.h"
+#include "window/CategoryPage.h"
+#include "window/ExpressionPicker.h"
+#include "window/InputEdit.h"
 #include "window/WrappingTabControl.h"
 
 #include <QComboBox>
@@ -105,9 +105,10 @@ void TFMain::Convert() {
   TCategoryPage* page = ActivePage();
   if (!page) return;
   const QString separator = QLocale().decimalPoint();
-  const TConversion conversion = RunConversion(
-      FDocument.Groups(), MainPage->CurrentIndex(), SelectedRow(page->InputList()), SelectedRow(page->OutputList()),
-      edIn->text(), cb_prec->currentText(), separator.isEmpty() ? QChar(u'.') : separator.front());
+  const TConversion conversion =
+      RunConversion(FDocument.Groups(), MainPage->CurrentIndex(), SelectedRow(page->InputList()),
+                    SelectedRow(page->OutputList()), edIn->text(), cb_prec->currentText(),
+                    separator.isEmpty() ? QChar(u'.') : separator.front());
   lbIn->setText(conversion.InLabel);
   lbOut->setText(conversion.OutLabel);
   edOut->setText(conversion.Output);

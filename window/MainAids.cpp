@@ -1,8 +1,8 @@
 // The input aids, the edit commands on the focused field, and the help.
 #include "window/Main.h"
 
-#include "window/ExpressionPicker.h"
 #include "help/HelpWindow.h"
+#include "window/ExpressionPicker.h"
 #include "window/InputEdit.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // The category commands and the About box: modal dialogs made for each use.
 #include "window/Main.h"
 
-#include "info/About.h"
 #include "category/UEdit.h"
+#include "info/About.h"
 #include "ui/UserDialogs.h"
 #include "window/WrappingTabControl.h"
 

@@ -1,9 +1,9 @@
 // The window's vocabulary: actions, menus and controls, with their captions, shortcuts, hints and help.
 #include "window/Main.h"
 
+#include "help/HelpWindow.h"
 #include "ui/ErrorReport.h"
 #include "window/ExpressionPicker.h"
-#include "help/HelpWindow.h"
 #include "window/InputEdit.h"
 #include "window/WrappingTabControl.h"
 

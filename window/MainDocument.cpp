@@ -1,9 +1,9 @@
 // The document commands: New, Open, Save, Save As, Exit, and the question on closing.
 #include "window/Main.h"
 
+#include "ui/UserDialogs.h"
 #include "window/CategoryPage.h"
 #include "window/InputEdit.h"
-#include "ui/UserDialogs.h"
 #include "window/WrappingTabControl.h"
 
 #include <QCloseEvent>

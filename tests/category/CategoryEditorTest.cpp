@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/support/ActiveWindow.h"
-#include "help/HelpWindow.h"
-#include "tests/support/IsolatedFolders.h"
 #include "category/KeyValueGrid.h"
-#include "tests/support/ScriptedUser.h"
 #include "category/UEdit.h"
+#include "help/HelpWindow.h"
+#include "tests/support/ActiveWindow.h"
+#include "tests/support/IsolatedFolders.h"
+#include "tests/support/ScriptedUser.h"
 
 Q_DECLARE_METATYPE(TGroupRec)
 

@@ -2,9 +2,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "category/KeyValueGrid.h"
 #include "tests/support/ActiveWindow.h"
 #include "tests/support/IsolatedFolders.h"
-#include "category/KeyValueGrid.h"
 #include "tests/support/ScriptedUser.h"
 
 namespace {

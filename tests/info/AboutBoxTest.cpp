@@ -2,11 +2,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "info/About.h"
-#include "help/HelpWindow.h"
-#include "tests/support/IsolatedFolders.h"
-#include "info/KRUtils.h"
 #include "VelmoraVersion.h"
+#include "help/HelpWindow.h"
+#include "info/About.h"
+#include "info/KRUtils.h"
+#include "tests/support/IsolatedFolders.h"
 
 class AboutBoxTest : public QObject {
   Q_OBJECT

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "info/KRUtils.h"
 #include "VelmoraVersion.h"
+#include "info/KRUtils.h"
 
 class VersionInfoTest : public QObject {
   Q_OBJECT

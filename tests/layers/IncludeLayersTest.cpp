@@ -11,7 +11,9 @@ namespace {
 
 class TScratchTree {
  public:
-  TScratchTree() : Root(fs::temp_directory_path() / ("include-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+  TScratchTree()
+      : Root(fs::temp_directory_path() /
+             ("include-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
     fs::remove_all(Root);
   }
   ~TScratchTree() { fs::remove_all(Root); }
@@ -32,9 +34,11 @@ TEST(IncludeLayers, TheSourceTreeKeepsItsLayers) {
 TEST(IncludeLayers, FindsEveryKindOfBreak) {
   TScratchTree tree;
   tree.Write("engine/Parser.cpp",
-             "#include \"engine/ExpEval.h\"\n#include <string>\n#include <QString>\n#include \"conversion/Catalogue.h\"\n");
-  tree.Write("conversion/Catalogue.cpp",
-             "#include <QString>\n#include <QtCore/QList>\n#include <QWidget>\n#include \"ui/UserDialogs.h\"\n");
+             "#include \"engine/ExpEval.h\"\n#include <string>\n#include <QString>\n#include "
+             "\"conversion/Catalogue.h\"\n");
+  tree.Write(
+      "conversion/Catalogue.cpp",
+      "#include <QString>\n#include <QtCore/QList>\n#include <QWidget>\n#include \"ui/UserDialogs.h\"\n");
   tree.Write("cli/main.cpp", "#include \"conversion/Catalogue.h\"\n  #  include \"window/Main.h\"\n");
   tree.Write("ui/ErrorReport.cpp", "#include <QMessageBox>\n#include \"window/Main.h\"\n");
   tree.Write("window/Main.cpp", "#include \"category/UEdit.h\"\n#include \"cli/Commands.h\"\n");

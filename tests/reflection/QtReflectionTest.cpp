@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "TestObjects.h"
 #include "engine/ExpEval.h"
 #include "reflection/QtReflection.h"
-#include "TestObjects.h"
 
 namespace {
 

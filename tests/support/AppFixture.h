@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "conversion/CodePage.h"
-#include "ui/ErrorReport.h"
 #include "tests/support/IsolatedFolders.h"
 #include "tests/support/ScriptedUser.h"
+#include "ui/ErrorReport.h"
 
 // A control of a window by its name; a missing one ends the test program with its name.
 template <typename T>
@@ -27,9 +27,7 @@ class TAppFixture {
   TAppFixture() {
     SetErrorReporter([this](const QString& text) { Errors.append(text); });
   }
-  ~TAppFixture() {
-    SetErrorReporter({});
-  }
+  ~TAppFixture() { SetErrorReporter({}); }
   TAppFixture(const TAppFixture&) = delete;
   TAppFixture& operator=(const TAppFixture&) = delete;
 

@@ -54,11 +54,11 @@ class TScriptedUser : public IUserDialogs {
     return texts;
   }
 
-  QList<QMessageBox::StandardButton> Answers;          // taken in order
+  QList<QMessageBox::StandardButton> Answers;                   // taken in order
   QMessageBox::StandardButton Otherwise = QMessageBox::Cancel;  // the answer when none is left
-  QString FileName;                                    // the file dialogs' answer; empty cancels
-  std::function<void(QDialog&)> InDialog;              // the user inside a modal dialog
-  std::function<void()> WhileWarning;                  // a real message box takes the focus, for one
+  QString FileName;                                             // the file dialogs' answer; empty cancels
+  std::function<void(QDialog&)> InDialog;                       // the user inside a modal dialog
+  std::function<void()> WhileWarning;                           // a real message box takes the focus, for one
   QList<TQuestion> Questions;
   QStringList Presets;  // what each file dialog was preset with
   QStringList Warnings;

@@ -6,11 +6,11 @@
 
 #include <memory>
 
+#include "category/UEdit.h"
 #include "info/About.h"
 #include "tests/support/IsolatedFolders.h"
-#include "window/Main.h"
 #include "tests/support/ScriptedUser.h"
-#include "category/UEdit.h"
+#include "window/Main.h"
 #include "window/WrappingTabControl.h"
 
 namespace {

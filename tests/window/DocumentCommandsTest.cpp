@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "tests/support/AppFixture.h"
-#include "tests/support/AppTestMain.h"
 #include "conversion/DataFile.h"
 #include "conversion/FileError.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/AppTestMain.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
 

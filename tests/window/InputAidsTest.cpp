@@ -10,9 +10,9 @@
 
 #include <memory>
 
+#include "help/HelpWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
-#include "help/HelpWindow.h"
 #include "window/Main.h"
 
 class InputAidsTest : public QObject {

@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "conversion/DataFile.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "window/CategoryPage.h"
-#include "conversion/DataFile.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
 
