@@ -6,12 +6,11 @@
 #include "cli/Terminal.h"
 
 #include "conversion/Catalogue.h"
-#include "conversion/CodePage.h"
-#include "conversion/Converter.h"
-#include "conversion/NumberFormat.h"
+#include "conversion/Evaluation.h"
+#include "conversion/UnitDefinition.h"
 #include "engine/ExpEval.h"
 
-#include <exception>
+#include <functional>
 
 namespace {
 
@@ -32,43 +31,43 @@ TCommandSyntax CheckSyntax() {
   };
 }
 
-QString WithXAsOne(const QString& formula) {
-  return Substituted(formula, QStringLiteral("1"));
+// What is wrong with one expression of a definition, as the conversion evaluates it; empty when nothing is.
+// A factor of 0 is a problem too: converting to the unit would divide by zero.
+QString Problem(const std::function<TNumber()>& evaluate, const QString& zeroFactor = {}) {
+  try {
+    const TNumber number = evaluate();
+    if (!zeroFactor.isNull() && number.Value == 0)
+      return QString("\"%1\" is 0: converting to the unit divides by zero").arg(zeroFactor);
+    return {};
+  } catch (const EEvaluation& error) {
+    const TEvaluationFault& fault = error.Fault;
+    switch (fault.Kind) {
+      case TEvaluationFault::TKind::Unencodable:
+        return QString("\"%1\" holds \"%2\", which the data file's code page lacks")
+            .arg(fault.Expression, fault.Detail);
+      case TEvaluationFault::TKind::DoesNotBuild:
+        return QString("\"%1\" does not build: %2").arg(fault.Expression, fault.Detail);
+      case TEvaluationFault::TKind::Fails:
+        return QString("\"%1\" fails: %2").arg(fault.Expression, fault.Detail);
+      case TEvaluationFault::TKind::NotANumber:
+        return QString("\"%1\" gives \"%2\", which is not a number").arg(fault.Expression, fault.Detail);
+    }
+    return fault.Detail;
+  }
 }
 
-// What is wrong with a definition text as the conversion evaluates it: built from the normalised text,
-// read as text, and that text normalised and read as a number. Empty when nothing is.
-QString ValueProblem(const QString& text, std::optional<long double>& value) {
-  const QString normalised = NormalizeNumber(text, u'.');
-  try {
-    CreateExpression(ToCodePage(normalised));
-  } catch (const std::exception& error) {
-    return QString("\"%1\" does not build: %2").arg(normalised, FromCodePage(error.what()));
-  }
-  QString result;
-  try {
-    result = EvaluateText(normalised);
-  } catch (const std::exception& error) {
-    return QString("\"%1\" fails: %2").arg(normalised, FromCodePage(error.what()));
-  }
-  value = ReadNumber(NormalizeNumber(result, u'.'));
-  if (!value) return QString("\"%1\" gives \"%2\", which is not a number").arg(normalised, result);
-  return {};
-}
-
-QStringList DefinitionProblems(const QString& definition) {
-  std::optional<long double> value;
-  const qsizetype bar = definition.indexOf(u'|');
-  if (bar < 0) {
-    QString problem = ValueProblem(definition, value);
-    if (problem.isEmpty() && *value == 0)
-      problem = QString("\"%1\" is 0: converting to the unit divides by zero").arg(definition);
-    return problem.isEmpty() ? QStringList{} : QStringList{"the factor " + problem};
-  }
+QStringList DefinitionProblems(const QString& text) {
+  const TUnitDefinition definition(text);
   QStringList problems;
-  if (const QString problem = ValueProblem(WithXAsOne(definition.first(bar)), value); !problem.isEmpty())
+  if (!definition.IsFormula()) {
+    if (const QString problem = Problem([&] { return definition.Factor(); }, text); !problem.isEmpty())
+      problems << "the factor " + problem;
+    return problems;
+  }
+  const QString one = QStringLiteral("1");
+  if (const QString problem = Problem([&] { return definition.ToBase(one); }); !problem.isEmpty())
     problems << "the formula to the base unit, with X = 1, " + problem;
-  if (const QString problem = ValueProblem(WithXAsOne(definition.sliced(bar + 1)), value); !problem.isEmpty())
+  if (const QString problem = Problem([&] { return definition.FromBase(one); }); !problem.isEmpty())
     problems << "the formula from the base unit, with X = 1, " + problem;
   return problems;
 }

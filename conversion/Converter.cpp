@@ -3,22 +3,31 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 #include "conversion/CodePage.h"
+#include "conversion/Evaluation.h"
 #include "conversion/NumberFormat.h"
+#include "conversion/UnitDefinition.h"
 #include "engine/ExpEval.h"
 
 namespace {
 
 constexpr QChar Point = u'.';
 
-// The text of an expression's value as a number text: the form in which every value of a run is read.
-QString NumberText(const QString& expression) {
-  return NormalizeNumber(EvaluateText(NormalizeNumber(expression, Point)), Point);
-}
+// A value of the run that gives no number ends it with the reason, naming the unit where one is to blame.
+struct TRunFault {
+  QString Message;
+};
 
-std::optional<long double> NumberOf(const QString& expression) {
-  return ReadNumber(NumberText(expression));
+TNumber Evaluated(const std::function<TNumber()>& evaluate, const QString& unitName) {
+  try {
+    return evaluate();
+  } catch (const EEvaluation& error) {
+    const QString reason = Described(error.Fault);
+    if (unitName.isNull()) throw TRunFault{QStringLiteral("Vstup nelze vyhodnotit: %1").arg(reason)};
+    throw TRunFault{QStringLiteral("Jednotka „%1“ má chybnou definici: %2").arg(unitName, reason)};
+  }
 }
 
 long double Checked(long double result) {
@@ -55,47 +64,32 @@ QString Formatted(long double result, const QString& precision, QChar separator)
   return FormatFixed(result, decimals, separator);
 }
 
-// The result of one run, or nothing when a value does not read as a number.
-std::optional<long double> Converted(const TDataRec& in, const TDataRec& out, const QString& input) {
-  const QString valueText = NumberText(input);
-  const std::optional<long double> value = ReadNumber(valueText);
-  if (!value) return std::nullopt;
+// The result of one run.
+long double Converted(const TDataRec& in, const TDataRec& out, const QString& input) {
+  const TNumber value = Evaluated([&] { return EvaluateNumber(input); }, QString());
+  const TUnitDefinition inDefinition(in.Value);
+  const TUnitDefinition outDefinition(out.Value);
 
   long double result = 0;
   long double inFactor = 1;
   QString baseText;  // the input value in the base unit, for the output formula
-  const qsizetype inBar = in.Value.indexOf(u'|');
-  if (inBar >= 0) {
-    baseText = NumberText(Substituted(in.Value.first(inBar), valueText));
-    const auto base = ReadNumber(baseText);
-    if (!base) return std::nullopt;
-    result = *base;
+  if (inDefinition.IsFormula()) {
+    const TNumber base = Evaluated([&] { return inDefinition.ToBase(value.Text); }, in.Name);
+    result = base.Value;
+    baseText = base.Text;
   } else {
-    const auto factor = NumberOf(in.Value);
-    if (!factor) return std::nullopt;
-    inFactor = *factor;
-    baseText = FormatGeneral(Multiply(*value, inFactor), Point, 1);
+    inFactor = Evaluated([&] { return inDefinition.Factor(); }, in.Name).Value;
+    baseText = FormatGeneral(Multiply(value.Value, inFactor), Point, 1);
   }
 
-  const qsizetype outBar = out.Value.indexOf(u'|');
-  if (outBar >= 0) {
-    const auto converted = NumberOf(Substituted(out.Value.sliced(outBar + 1), baseText));
-    if (!converted) return std::nullopt;
-    return *converted;
-  }
-  const auto outFactor = NumberOf(out.Value);
-  if (!outFactor) return std::nullopt;
-  if (inBar >= 0) return Divide(result, *outFactor);
-  return Divide(Multiply(*value, inFactor), *outFactor);
+  if (outDefinition.IsFormula())
+    return Evaluated([&] { return outDefinition.FromBase(baseText); }, out.Name).Value;
+  const long double outFactor = Evaluated([&] { return outDefinition.Factor(); }, out.Name).Value;
+  if (inDefinition.IsFormula()) return Divide(result, outFactor);
+  return Divide(Multiply(value.Value, inFactor), outFactor);
 }
 
 }  // namespace
-
-QString Substituted(QString formula, const QString& value) {
-  for (qsizetype i = 0; i < formula.size(); ++i)
-    if (formula[i] == u'X' || formula[i] == u'x') return formula.replace(i, 1, value);
-  return formula;
-}
 
 QString NormalizeNumber(const QString& text, QChar separator) {
   QString result;
@@ -113,16 +107,6 @@ QString NormalizeNumber(const QString& text, QChar separator) {
   return result;
 }
 
-QString EvaluateText(const QString& text) {
-  IValueRef value;
-  try {
-    value = CreateExpression(ToCodePage(text));
-  } catch (const std::exception&) {
-    return {};
-  }
-  return FromCodePage(value->AsString());
-}
-
 TConversion RunConversion(const TGroups& groups, int category, int inIndex, int outIndex,
                           const QString& input, const QString& precision, QChar decimalSeparator) {
   TConversion run;
@@ -132,8 +116,9 @@ TConversion RunConversion(const TGroups& groups, int category, int inIndex, int 
   run.OutLabel = out ? out->Name : QStringLiteral(" ");
   if (input.isEmpty() || !in || !out) return run;
   try {
-    if (const auto result = Converted(*in, *out, input))
-      run.Output = Formatted(*result, precision, decimalSeparator);
+    run.Output = Formatted(Converted(*in, *out, input), precision, decimalSeparator);
+  } catch (const TRunFault& fault) {
+    run.Error = fault.Message;
   } catch (const std::exception& error) {
     // Engine messages are texts of the code page like all its texts.
     run.Error = FromCodePage(error.what());

@@ -11,18 +11,12 @@
 // "." and "," become the separator, blanks go, and a text of digits alone gets ".0".
 QString NormalizeNumber(const QString& text, QChar separator);
 
-// The text of the expression's value, or the empty text when the expression cannot be built.
-// Errors raised while the value is computed pass to the caller.
-QString EvaluateText(const QString& text);
-
-// A formula with the value's text in place of its first X or x: plain text, without parentheses.
-QString Substituted(QString formula, const QString& value);
-
 struct TConversion {
-  QString InLabel;               // the input unit's name, " " when none is selected
-  QString OutLabel;              // the output unit's name, " " when none is selected
-  QString Output;                // empty when the run stopped early or failed
-  std::optional<QString> Error;  // the message of an error raised while computing
+  QString InLabel;   // the input unit's name, " " when none is selected
+  QString OutLabel;  // the output unit's name, " " when none is selected
+  QString Output;    // empty when the run stopped early or failed
+  std::optional<QString>
+      Error;  // why there is no output: a value that gives no number, or an arithmetic error
 };
 
 // One run of Convert for a valid category index (the caller handles "no tabs"); indices -1 = nothing

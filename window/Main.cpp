@@ -112,7 +112,9 @@ void TFMain::Convert() {
   lbIn->setText(conversion.InLabel);
   lbOut->setText(conversion.OutLabel);
   edOut->setText(conversion.Output);
-  if (conversion.Error) ReportError(*conversion.Error);
+  // Said beside the fields, not in a box: a box would take the keys the user is still typing.
+  lbError->setText(conversion.Error.value_or(QString()));
+  lbError->setToolTip(lbError->text());
 }
 
 TCategoryPage* TFMain::ActivePage() const {

@@ -92,6 +92,7 @@ class TFMain : public QMainWindow {
   QLabel* lbOut = nullptr;
   TInputEdit* edIn = nullptr;
   QLineEdit* edOut = nullptr;
+  QLabel* lbError = nullptr;
   QPushButton* btPaste = nullptr;
   QPushButton* btCopy2 = nullptr;
   QPushButton* btClear = nullptr;

@@ -171,6 +171,14 @@ QWidget* TFMain::CreateDataPanel() {
   edOut->setFont(bold);
   connect(edOut, &QLineEdit::selectionChanged, this, &TFMain::UpdateEditActions);
 
+  // Why the output is empty. The line keeps its height when empty, so the window does not jump.
+  lbError = Label("lbError");
+  lbError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  lbError->setMinimumHeight(lbError->fontMetrics().height());
+  QPalette dark = lbError->palette();
+  dark.setColor(QPalette::WindowText, QColor(0x9c, 0, 0));
+  lbError->setPalette(dark);
+
   btPaste = Button("btPaste", tr("&Vložit"), tr("Vložení obsahu střižny do vstupního pole"));
   btCopy2 = Button("btCopy2", tr("K&opírovat"), tr("Kopírování obsahu vstupního pole do střižny"));
   btClear = Button("btClear", tr("V&ymazat"), tr("Vymazání obsahu vstupního pole"));
@@ -255,11 +263,12 @@ QWidget* TFMain::CreateDataPanel() {
   grid->addWidget(lbOut, 0, 1);
   grid->addWidget(edIn, 1, 0);
   grid->addWidget(edOut, 1, 1);
-  grid->addLayout(inputButtons, 2, 0);
-  grid->addLayout(outputButtons, 2, 1);
-  grid->addWidget(Label3, 3, 0);
-  grid->addWidget(cbEval, 4, 0);
-  grid->addLayout(bottomRight, 3, 1, 2, 1);
+  grid->addWidget(lbError, 2, 0, 1, 2);
+  grid->addLayout(inputButtons, 3, 0);
+  grid->addLayout(outputButtons, 3, 1);
+  grid->addWidget(Label3, 4, 0);
+  grid->addWidget(cbEval, 5, 0);
+  grid->addLayout(bottomRight, 4, 1, 2, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
   return pnData;

@@ -31,11 +31,9 @@ TEST_F(CliTest, CheckReportsEveryDefinitionTheConversionCannotUse) {
              "Unexpected end of factor\n"
              "Broken / oneway: the formula to the base unit, with X = 1, \"1/0\" fails: "
              "Floating point division by zero\n"
-             "Broken / twice: the formula to the base unit, with X = 1, \"1*X\" does not build: "
-             "Unknown Identifier X\n"
              "Broken / back: the formula from the base unit, with X = 1, \"1+\" does not build: "
              "Unexpected end of factor\n"
-             "Checked 1 category, 10 units: 9 problems.\n",
+             "Checked 1 category, 10 units: 8 problems.\n",
              ""}});
 }
 

@@ -32,9 +32,7 @@ TEST_F(ConvertTest, ConvertsLikeTheWindow) {
       {Convert({"Temperature", "millikelvin", "Celsius", "300000"}), 0, "26.85\n", ""},
       {Convert({"Length", "metre", "metre", "0.00001"}), 0, "1E-005\n", ""},
       {Convert({"--precision=0", "--", "Length", "metre", "metre", "-2.5"}), 0, "-3\n", ""},
-      {Convert({"Length", "metre", "kilometre", "abc"}), 0, "0\n", ""},
       {Convert({"Length", "metre", "kilometre", ""}), 0, "\n", ""},
-      {Convert({"Length", "metre", "kilometre", "'abc'"}), 0, "\n", ""},
       {Convert({"Délka", "řetěz", "metr", "1"}), 0, "20.1168\n", ""},
   });
 }
@@ -56,7 +54,12 @@ TEST_F(ConvertTest, NamesMatchExactlyFirstThenWithoutLetterCase) {
 
 TEST_F(ConvertTest, ErrorsTheWindowWouldReportExitWithOne) {
   RunTable({
-      {Convert({"Length", "metre", "kilometre", "1/0"}), 1, "", "Floating point division by zero\n"},
+      {Convert({"Length", "metre", "kilometre", "1/0"}), 1, "",
+       "Vstup nelze vyhodnotit: Floating point division by zero\n"},
+      {Convert({"Length", "metre", "kilometre", "abc"}), 1, "",
+       "Vstup nelze vyhodnotit: Unknown Identifier ABC\n"},
+      {Convert({"Length", "metre", "kilometre", "'abc'"}), 1, "",
+       "Vstup nelze vyhodnotit: hodnota „abc“ není číslo\n"},
       {Convert({"Length", "metre", "zero", "1"}), 1, "", "Floating point division by zero\n"},
       {Convert({"Length", "metre", "zero", "0"}), 1, "", "Invalid floating point operation\n"},
   });

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "conversion/Converter.h"
+#include "conversion/Evaluation.h"
+#include "conversion/UnitDefinition.h"
 #include "engine/ExpEval.h"
 
 namespace {
@@ -26,22 +30,66 @@ INSTANTIATE_TEST_SUITE_P(
                     TNormalizeCase{"   ", u'.', ".0"}, TNormalizeCase{"\t1", u'.', "\t1"},
                     TNormalizeCase{"POWER(2,3)", u'.', "POWER(2.3)"}, TNormalizeCase{"2.5", u',', "2,5"}));
 
-TEST(EvaluateTextTest, GivesTheValueOrNothingWhenItCannotBeBuilt) {
-  EXPECT_EQ(EvaluateText("1+2"), "3");
-  EXPECT_EQ(EvaluateText("abc"), "");
-  EXPECT_EQ(EvaluateText("POWER(2.3)"), "");
+struct TEvaluationCase {
+  const char* Expression;
+  const char* Text;  // the number's text, or the fault's detail
+  std::optional<TEvaluationFault::TKind> Fault = std::nullopt;
+};
+
+class EvaluateNumberTest : public testing::TestWithParam<TEvaluationCase> {};
+
+// Every value of a run gives a number or says why not; nothing counts as 0 in its place. Texts reach the
+// engine in its code page, one character as one character, and come back; a character the code page
+// lacks fails the expression instead of vanishing from it.
+TEST_P(EvaluateNumberTest, GivesANumberOrTheReasonWhyNot) {
+  const TEvaluationCase& c = GetParam();
+  try {
+    const TNumber number = EvaluateNumber(QString::fromUtf8(c.Expression));
+    EXPECT_FALSE(c.Fault) << "gave " << number.Text.toStdString();
+    EXPECT_EQ(number.Text.toStdString(), c.Text);
+  } catch (const EEvaluation& error) {
+    ASSERT_TRUE(c.Fault) << error.what();
+    EXPECT_EQ(error.Fault.Kind, *c.Fault);
+    EXPECT_EQ(error.Fault.Detail.toStdString(), c.Text);
+  }
 }
 
-TEST(EvaluateTextTest, RaisesWhatFailsWhileComputing) {
-  EXPECT_THROW(EvaluateText("1/0"), EMathError);
-  EXPECT_THROW(EvaluateText("'a'-'b'"), EExpression);
+using TKind = TEvaluationFault::TKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, EvaluateNumberTest,
+    testing::Values(TEvaluationCase{"1+2", "3.0"}, TEvaluationCase{"2,5", "2.5"},
+                    TEvaluationCase{"LENGTH('žluťoučký')", "9.0"},
+                    TEvaluationCase{"abc", "Unknown Identifier ABC", TKind::DoesNotBuild},
+                    TEvaluationCase{"2*", "Unexpected end of factor", TKind::DoesNotBuild},
+                    TEvaluationCase{"POWER(2,3)", "Invalid parameters to POWER", TKind::DoesNotBuild},
+                    TEvaluationCase{"1/0", "Floating point division by zero", TKind::Fails},
+                    TEvaluationCase{"'a'-'b'", "Operator opMinus incompatible with String", TKind::Fails},
+                    TEvaluationCase{"TRUE", "TRUE", TKind::NotANumber},
+                    TEvaluationCase{"'kůň' + 'ě'", "kůňě", TKind::NotANumber},
+                    TEvaluationCase{"2²", "²", TKind::Unencodable},
+                    TEvaluationCase{"10*'1😀'", "😀", TKind::Unencodable}));
+
+struct TSubstitutionCase {
+  const char* Formula;
+  const char* Substituted;
+};
+
+class SubstitutedTest : public testing::TestWithParam<TSubstitutionCase> {};
+
+// The placeholder is every X or x that stands as a name of its own; the value goes in as plain text.
+TEST_P(SubstitutedTest, ReplacesEveryPlaceholderAndNothingElse) {
+  const TSubstitutionCase& c = GetParam();
+  EXPECT_EQ(Substituted(QString::fromUtf8(c.Formula), QStringLiteral("-5")).toStdString(), c.Substituted);
 }
 
-// Texts reach the engine in its code page: one character is one character.
-TEST(EvaluateTextTest, CrossesTheCodePageBorderBothWays) {
-  EXPECT_EQ(EvaluateText("LENGTH('žluťoučký')"), "9");
-  EXPECT_EQ(EvaluateText("'kůň' + 'ě'"), "kůňě");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, SubstitutedTest,
+    testing::Values(TSubstitutionCase{"X+273.15", "-5+273.15"}, TSubstitutionCase{"x*9/5", "-5*9/5"},
+                    TSubstitutionCase{"X*X", "-5*-5"}, TSubstitutionCase{"EXP(X)", "EXP(-5)"},
+                    TSubstitutionCase{"MAX_X+XX+X1+X", "MAX_X+XX+X1+-5"},
+                    TSubstitutionCase{"'X'+'it''s x'+X", "'X'+'it''s x'+-5"},
+                    TSubstitutionCase{"1E5*X+2e-3x", "1E5*-5+2e-3-5"}, TSubstitutionCase{"$FF+X", "$FF+-5"}));
 
 const TGroups Catalogue = {
     {"Length", {{"metre", "1"}, {"kilometre", "1000"}, {"inch", "0.0254"}, {"triple", "3"}}},
@@ -92,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, RunConversionTest,
                                          TRunCase{"25", Temperature, 1, 0, "-", "298,15"},
                                          TRunCase{"300", Temperature, 0, 1, "-", "26,85"},
                                          TRunCase{"300000", Temperature, 3, 1, "-", "26,85"},
-                                         TRunCase{"abc", Length, 0, 1, "-", "0"},
+                                         TRunCase{"abc", Length, 0, 1, "-", "",
+                                                  "Vstup nelze vyhodnotit: Unknown Identifier ABC"},
                                          TRunCase{"", Length, 0, 1, "-", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,14 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"5", Length, -1, 1, "-", ""}, TRunCase{"5", Length, 1, -1, "-", ""},
         TRunCase{"2.5", Length, 1, 2, "-", "98425,1968503937"},
         TRunCase{"2 , 5", Length, 1, 2, "-", "98425,1968503937"}, TRunCase{"1 000", Length, 0, 1, "-", "1"},
-        TRunCase{"POWER(2,3)", Length, 0, 0, "-", "0"},
-        TRunCase{"1/0", Length, 0, 1, "-", "", "Floating point division by zero"},
+        TRunCase{"POWER(2,3)", Length, 0, 0, "-", "", "Vstup nelze vyhodnotit: Invalid parameters to POWER"},
+        TRunCase{"2*", Length, 0, 0, "-", "", "Vstup nelze vyhodnotit: Unexpected end of factor"},
+        TRunCase{"2²", Length, 0, 0, "-", "", "Vstup nelze vyhodnotit: znak „²“ nelze ve výrazu použít"},
+        TRunCase{"1/0", Length, 0, 1, "-", "", "Vstup nelze vyhodnotit: Floating point division by zero"},
         TRunCase{"5", Odd, 0, 1, "-", "", "Floating point division by zero"},
         TRunCase{"0", Odd, 0, 1, "-", "", "Invalid floating point operation"},
-        TRunCase{"5", Odd, 0, 2, "-", "", "Floating point division by zero"},
-        TRunCase{"3", Odd, 3, 0, "-", "0"}, TRunCase{"3", Odd, 4, 0, "-", "0"},
+        TRunCase{"5", Odd, 0, 2, "-", "", "Jednotka „broken“ má chybnou definici: Unexpected end of factor"},
+        TRunCase{"5", Odd, 2, 0, "-", "", "Jednotka „broken“ má chybnou definici: Unexpected end of factor"},
+        TRunCase{"3", Odd, 3, 0, "-", "9"}, TRunCase{"3", Odd, 4, 0, "-", "20,0855369231877"},
         TRunCase{"'1E4000'", Odd, 0, 6, "-", "", "Floating point overflow"},
-        TRunCase{"'abc'", Length, 0, 1, "-", ""}, TRunCase{"5", Odd, 5, 0, "-", ""},
+        TRunCase{"'abc'", Length, 0, 1, "-", "", "Vstup nelze vyhodnotit: hodnota „abc“ není číslo"},
+        TRunCase{"5", Odd, 5, 0, "-", "", "Jednotka „truth“ má chybnou definici: hodnota „TRUE“ není číslo"},
         TRunCase{"1E-5", Length, 0, 0, "-", "1E-005"}, TRunCase{"1E20", Length, 0, 0, " ", "1E020"},
         TRunCase{"123456,5", Length, 0, 0, "", "123456,5"}, TRunCase{"2,5", Length, 0, 0, "0", "3"},
         TRunCase{"-2,5", Length, 0, 0, "0", "-3"}, TRunCase{"1,005", Length, 0, 0, "2", "1,01"},

@@ -73,15 +73,55 @@ class ConvertInWindowTest : public QObject {
     QCOMPARE(Output(), QStringLiteral("212"));
   }
 
-  void divisionByZeroIsReportedAndLeavesTheOutputEmpty() {
-    QTest::keyClicks(&Input(), QStringLiteral("1/0"));
-    QCOMPARE(Fixture->Errors, QStringList{QStringLiteral("Floating point division by zero.")});
+  // What gives no number says why in the line under the fields, never in a box that would take the keys
+  // still being typed; the output stays empty rather than showing a number nobody computed.
+  void whatGivesNoNumberIsSaidInTheErrorLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("division by zero") << "1/0"
+                                      << ""
+                                      << "Vstup nelze vyhodnotit: Floating point division by zero";
+    QTest::newRow("typed on past the zero") << "1/0,5"
+                                            << "78740,157480315"
+                                            << "";
+    QTest::newRow("half typed") << "2*"
+                                << ""
+                                << "Vstup nelze vyhodnotit: Unexpected end of factor";
+    QTest::newRow("a name") << "abc"
+                            << ""
+                            << "Vstup nelze vyhodnotit: Unknown Identifier ABC";
+    QTest::newRow("a text") << "'abc'"
+                            << ""
+                            << "Vstup nelze vyhodnotit: hodnota „abc“ není číslo";
+    QTest::newRow("outside the code page") << "2²"
+                                           << ""
+                                           << "Vstup nelze vyhodnotit: znak „²“ nelze ve výrazu použít";
+  }
+
+  void whatGivesNoNumberIsSaidInTheErrorLine() {
+    QFETCH(QString, typed);
+    QTest::keyClicks(&Input(), typed);
+    QCOMPARE(Input().text(), typed);
+    QTEST(Output(), "output");
+    QTEST(Find<QLabel>(*Window, QStringLiteral("lbError")).text(), "error");
+    QVERIFY(Fixture->Errors.isEmpty());
+  }
+
+  void aBrokenDefinitionIsNamedInTheErrorLine() {
+    TGroups groups = Window->Document().Groups();
+    groups[0].Units[2].Value = QStringLiteral("0,0254*");
+    Window->Document().SetGroups(groups);
+    List("LBIn0").setCurrentRow(1);
+    List("LBOut0").setCurrentRow(2);
+    Input().setText(QStringLiteral("1"));
     QVERIFY(Output().isEmpty());
-    QCOMPARE(Input().text(), QStringLiteral("1/0"));
-    QTest::keyClick(&Input(), Qt::Key_Backspace);
-    QTest::keyClick(&Input(), Qt::Key_Backspace);
-    QCOMPARE(Output(), QStringLiteral("39370,0787401575"));
-    QCOMPARE(Fixture->Errors.size(), 1);
+    QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbError")).text(),
+             QStringLiteral("Jednotka „%1“ má chybnou definici: Unexpected end of factor")
+                 .arg(groups[0].Units[2].Name));
+    List("LBOut0").setCurrentRow(0);
+    QCOMPARE(Output(), QStringLiteral("1000"));
+    QVERIFY(Find<QLabel>(*Window, QStringLiteral("lbError")).text().isEmpty());
   }
 
   void withoutCategoriesTypingChangesNothing() {

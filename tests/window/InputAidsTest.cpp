@@ -78,13 +78,13 @@ class InputAidsTest : public QObject {
     QTest::addColumn<QString>("output");
     QTest::newRow("operator") << "*"
                               << "1*"
-                              << "0";
+                              << "";
     QTest::newRow("function taken literally") << "POWER(B,E)"
                                               << "1POWER(B,E)"
-                                              << "0";
+                                              << "";
     QTest::newRow("constant") << "PI"
                               << "1PI"
-                              << "0";
+                              << "";
   }
 
   void pickedPieceIsAppended() {

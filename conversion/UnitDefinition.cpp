@@ -1,0 +1,79 @@
+#include "conversion/UnitDefinition.h"
+
+namespace {
+
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+bool IsLetter(QChar c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+}
+
+bool IsHexDigit(QChar c) {
+  return IsDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+// The end of the token that starts at `start`, read as the engine reads names, numbers and quoted texts.
+qsizetype TokenEnd(const QString& text, qsizetype start) {
+  const qsizetype size = text.size();
+  qsizetype i = start;
+  const QChar first = text[i++];
+  if (first == u'\'') {
+    // Inside a quoted text, a doubled quote is a quote.
+    while (i < size) {
+      if (text[i++] != u'\'') continue;
+      if (i < size && text[i] == u'\'')
+        ++i;
+      else
+        break;
+    }
+  } else if (IsLetter(first)) {
+    while (i < size && (IsLetter(text[i]) || IsDigit(text[i]))) ++i;
+  } else if (first == u'$') {
+    while (i < size && IsHexDigit(text[i])) ++i;
+  } else if (IsDigit(first) || first == u'.') {
+    while (i < size && (IsDigit(text[i]) || text[i] == u'.')) ++i;
+    if (i < size && (text[i] == u'E' || text[i] == u'e')) {
+      qsizetype exponent = i + 1;
+      if (exponent < size && (text[exponent] == u'+' || text[exponent] == u'-')) ++exponent;
+      if (exponent < size && IsDigit(text[exponent])) {
+        i = exponent;
+        while (i < size && IsDigit(text[i])) ++i;
+      }
+    }
+  }
+  return i;
+}
+
+}  // namespace
+
+QString Substituted(const QString& formula, const QString& value) {
+  QString result;
+  result.reserve(formula.size() + value.size());
+  for (qsizetype start = 0; start < formula.size();) {
+    const qsizetype end = TokenEnd(formula, start);
+    const QStringView token = QStringView(formula).sliced(start, end - start);
+    if (token == u"X" || token == u"x")
+      result += value;
+    else
+      result += token;
+    start = end;
+  }
+  return result;
+}
+
+TUnitDefinition::TUnitDefinition(const QString& definition)
+    : FDefinition(definition), FBar(definition.indexOf(u'|')) {}
+
+TNumber TUnitDefinition::Factor() const {
+  return EvaluateNumber(FDefinition);
+}
+
+TNumber TUnitDefinition::ToBase(const QString& valueText) const {
+  return EvaluateNumber(Substituted(FDefinition.first(FBar), valueText));
+}
+
+TNumber TUnitDefinition::FromBase(const QString& baseText) const {
+  return EvaluateNumber(Substituted(FDefinition.sliced(FBar + 1), baseText));
+}
