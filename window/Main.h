@@ -40,7 +40,8 @@ class TFMain : public QMainWindow {
   void UpdateCaption(const QString& path, bool modified);
   // False when the user declined to save names the file cannot hold; a failed write raises.
   bool SaveFile(const QString& name);
-  void SaveAs(const QString& defaultName);
+  // False when the user cancelled the file dialog or a question on the way.
+  bool SaveAs(const QString& defaultName);
   void EditCategory();
 
  public slots:
@@ -73,6 +74,11 @@ class TFMain : public QMainWindow {
   void FormShow();
   // True when the window may close.
   bool FormClose();
+  // Saves under the document's name, or asks for one when it has none; false when nothing was saved.
+  bool SaveDocument();
+  // Asks whether unsaved changes are to be saved before they would be dropped; false when the user
+  // cancels, or the save did not happen.
+  bool SaveChangesFirst();
   void CollectParams();
   TCategoryPage* ActivePage() const;
   int Scaled(int designPixels) const;

@@ -13,34 +13,46 @@
 #include <QListWidget>
 
 void TFMain::actNewExecute() {
-  FDocument.New();
+  if (SaveChangesFirst()) FDocument.New();
 }
 
 void TFMain::actOpenExecute() {
+  if (!SaveChangesFirst()) return;
   const QString name = UserDialogs().OpenFileName(this, FileName());
   if (!name.isEmpty()) FDocument.Load(name);
 }
 
 void TFMain::actSaveExecute() {
-  if (FDocument.IsUntitled())
-    SaveAs(FileName());
-  else
-    SaveFile(FileName());
+  SaveDocument();
+}
+
+bool TFMain::SaveDocument() {
+  // An untitled document has no file of its own yet: the user names one.
+  return FDocument.IsUntitled() ? SaveAs(FileName()) : SaveFile(FileName());
+}
+
+bool TFMain::SaveChangesFirst() {
+  if (!Modified()) return true;
+  const QMessageBox::StandardButton answer =
+      UserDialogs().Ask(this, tr("Chcete uložit %1?").arg(QFileInfo(FileName()).fileName()),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (answer == QMessageBox::No) return true;
+  return answer == QMessageBox::Yes && SaveDocument();
 }
 
 void TFMain::actSaveAsExecute() {
   SaveAs(FileName());
 }
 
-void TFMain::SaveAs(const QString& defaultName) {
+bool TFMain::SaveAs(const QString& defaultName) {
   const QString name = UserDialogs().SaveFileName(this, defaultName);
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   if (QFileInfo::exists(name) &&
       UserDialogs().Ask(this,
                         tr("Soubor %1 existuje. Chcete jej přepsat?").arg(QDir::toNativeSeparators(name)),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-    return;
-  SaveFile(name);
+    return false;
+  return SaveFile(name);
 }
 
 bool TFMain::SaveFile(const QString& name) {
@@ -68,17 +80,7 @@ void TFMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TFMain::FormClose() {
-  bool closing = true;
-  if (Modified()) {
-    const QMessageBox::StandardButton answer =
-        UserDialogs().Ask(this, tr("Chcete uložit %1?").arg(QFileInfo(FileName()).fileName()),
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes) {
-      if (!SaveFile(FileName())) return false;
-    } else if (answer != QMessageBox::No) {
-      closing = false;
-    }
-  }
+  const bool closing = SaveChangesFirst();
   CollectParams();
   TCatalogueDocument::WriteState(Params);
   return closing;

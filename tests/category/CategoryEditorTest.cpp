@@ -109,7 +109,7 @@ class CategoryEditorTest : public QObject {
     QTest::addColumn<TGroupRec>("after");
     QTest::addColumn<int>("result");
     const TGroupRec length = Length();
-    const auto changed = [&length](QString name, TDataRec first, TDataRec second) {
+    const auto changed = [](QString name, TDataRec first, TDataRec second) {
       return TGroupRec{name, {first, second}};
     };
     QTest::newRow("renamed") << length << "Length" << 0 << 0 << "m"

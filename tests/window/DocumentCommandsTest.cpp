@@ -164,14 +164,80 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(Fixture->State()->value(QStringLiteral("NameFile")).toString(), Document);
   }
 
-  void closingANewDocumentWithYesWritesItWithoutADialog() {
+  // An untitled document has no file yet: Yes on closing asks for one, and cancelling that dialog keeps the
+  // window open with nothing written, not even a file under the untitled name.
+  void closingAnUntitledDocumentWithYesAsksForAName_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("a name chosen") << "docs/Chosen.dat" << true;
+    QTest::newRow("the dialog cancelled") << "" << false;
+  }
+
+  void closingAnUntitledDocumentWithYesAsksForAName() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, closed);
     Trigger("actNew");
     User().Answers = {QMessageBox::Yes};
-    QVERIFY(Window->close());
+    User().FileName = chosen.isEmpty() ? QString() : Fixture->Path(chosen);
+
+    QCOMPARE(Window->close(), closed);
+
     const QString untitled = Fixture->Path(QStringLiteral("docs/Beze jména.dat"));
-    QVERIFY(QFile::exists(untitled));
-    QVERIFY(User().Presets.isEmpty());
-    QCOMPARE(Fixture->State()->value(QStringLiteral("NameFile")).toString(), untitled);
+    QCOMPARE(User().Presets, QStringList{untitled});
+    QVERIFY(!QFile::exists(untitled));
+    QCOMPARE(Window->Modified(), !closed);
+    if (closed) {
+      QVERIFY(QFile::exists(User().FileName));
+      QCOMPARE(Fixture->State()->value(QStringLiteral("NameFile")).toString(), User().FileName);
+    }
+  }
+
+  // New and Open drop the catalogue in the window: unsaved changes are offered for saving first, as on
+  // closing, and Cancel abandons the command.
+  void newAndOpenAskBeforeDroppingChanges_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<bool>("saved");
+    for (const char* command : {"actNew", "actOpen"}) {
+      QTest::addRow("%s, Yes", command) << command << QMessageBox::Yes << true << true;
+      QTest::addRow("%s, No", command) << command << QMessageBox::No << true << false;
+      QTest::addRow("%s, Cancel", command) << command << QMessageBox::Cancel << false << false;
+    }
+  }
+
+  void newAndOpenAskBeforeDroppingChanges() {
+    QFETCH(QString, command);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, done);
+    QFETCH(bool, saved);
+    const QString other =
+        Fixture->WriteDataFile(QStringLiteral("docs/Other.dat"), QStringLiteral("[Other]\r\na=1\r\n"));
+    Modify();
+    const TGroups changed = Window->Document().Groups();
+    User().Answers = {answer};
+    User().FileName = other;
+
+    Trigger(qPrintable(command));
+
+    QCOMPARE(User().QuestionTexts(), QStringList{QStringLiteral("Chcete uložit Units.dat?")});
+    QCOMPARE(User().Questions[0].Default, QMessageBox::Yes);
+    QCOMPARE(ReadDataFile(Document) == changed, saved);
+    const QString expected = !done ? Document
+                             : command == QStringLiteral("actNew")
+                                 ? Fixture->Path(QStringLiteral("docs/Beze jména.dat"))
+                                 : other;
+    QCOMPARE(Window->FileName(), expected);
+    if (!done) QCOMPARE(Window->Document().Groups(), changed);
+  }
+
+  void newAndOpenAskNothingWithoutChanges() {
+    User().FileName =
+        Fixture->WriteDataFile(QStringLiteral("docs/Other.dat"), QStringLiteral("[Other]\r\na=1\r\n"));
+    Trigger("actOpen");
+    QCOMPARE(Window->FileName(), User().FileName);
+    Trigger("actNew");
+    QVERIFY(User().Questions.isEmpty());
   }
 
   // The folder of the document is gone, so the file cannot be created.
@@ -232,7 +298,6 @@ class DocumentCommandsTest : public QObject {
   }
 
   void openLoadsTheChosenFile() {
-    Modify();
     User().FileName =
         Fixture->WriteDataFile(QStringLiteral("Other.dat"), QStringLiteral("[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
     Trigger("actOpen");
