@@ -29,17 +29,33 @@ void TCatalogueDocument::InstallBundledCatalogue() {
 
 TParams TCatalogueDocument::ReadState() {
   const TParams defaults;
-  TParams state;
   TKRRegistry registry;
   registry.OpenKey(StateKey());
-  state.NameFile = registry.ReadStringDef(QStringLiteral("NameFile"), DefaultDataFile());
-  state.Top = registry.ReadIntegerDef(QStringLiteral("Top"), defaults.Top);
-  state.Left = registry.ReadIntegerDef(QStringLiteral("Left"), defaults.Left);
-  state.TabIndex = registry.ReadIntegerDef(QStringLiteral("TabIndex"), defaults.TabIndex);
-  state.BoxIn = registry.ReadIntegerDef(QStringLiteral("BoxIn"), defaults.BoxIn);
-  state.BoxOut = registry.ReadIntegerDef(QStringLiteral("BoxOut"), defaults.BoxOut);
-  state.PrecIndex = registry.ReadIntegerDef(QStringLiteral("PrecIndex"), defaults.PrecIndex);
-  state.ValueIn = registry.ReadStringDef(QStringLiteral("ValueIn"), defaults.ValueIn);
+  // One value of the wrong type, or beyond 32 bits, falls back to its default and no further: the rest of
+  // the state still counts, and the data file still opens.
+  const auto integer = [&registry](const QString& name, qint32 defaultValue) {
+    try {
+      return registry.ReadIntegerDef(name, defaultValue);
+    } catch (const ERegistryException&) {
+      return defaultValue;
+    }
+  };
+  const auto text = [&registry](const QString& name, const QString& defaultValue) {
+    try {
+      return registry.ReadStringDef(name, defaultValue);
+    } catch (const ERegistryException&) {
+      return defaultValue;
+    }
+  };
+  TParams state;
+  state.NameFile = text(QStringLiteral("NameFile"), DefaultDataFile());
+  state.Top = integer(QStringLiteral("Top"), defaults.Top);
+  state.Left = integer(QStringLiteral("Left"), defaults.Left);
+  state.TabIndex = integer(QStringLiteral("TabIndex"), defaults.TabIndex);
+  state.BoxIn = integer(QStringLiteral("BoxIn"), defaults.BoxIn);
+  state.BoxOut = integer(QStringLiteral("BoxOut"), defaults.BoxOut);
+  state.PrecIndex = integer(QStringLiteral("PrecIndex"), defaults.PrecIndex);
+  state.ValueIn = text(QStringLiteral("ValueIn"), defaults.ValueIn);
   return state;
 }
 

@@ -22,8 +22,8 @@ class TCatalogueDocument : public QObject {
   // The first start finds no data file in the user's data folder yet: this puts the catalogue that comes
   // with the program there. Nothing happens when the file exists. EFileError when it cannot be written.
   static void InstallBundledCatalogue();
-  // The saved state of the current user; every value missing from the store has its default, the data
-  // file the default one. ERegistryException when a value has the wrong type.
+  // The saved state of the current user; every value missing from the store, or stored with the wrong
+  // type, has its default; the data file's default is the default data file.
   static TParams ReadState();
   static void WriteState(const TParams& state);
   // What the window does at start and velmora-cli without a file of its own: install the bundled catalogue

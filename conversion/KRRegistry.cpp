@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <limits>
+
 namespace {
 
 std::unique_ptr<QSettings> OpenCurrentUserStore() {
@@ -45,11 +47,14 @@ qint32 TKRRegistry::ReadInteger(const QString& name) const {
   if (value.typeId() != QMetaType::Int && value.typeId() != QMetaType::UInt &&
       value.typeId() != QMetaType::QString)
     throw InvalidType(name);
+  // A DWORD holds the 32 bits of a negative value too. A text is read whole and must fit in 32 bits:
+  // QVariant's toInt would quietly keep the low bits of a larger number.
   bool ok = false;
-  const int number =
-      value.typeId() == QMetaType::UInt ? static_cast<qint32>(value.toUInt(&ok)) : value.toInt(&ok);
-  if (!ok) throw InvalidType(name);
-  return number;
+  if (value.typeId() == QMetaType::UInt) return static_cast<qint32>(value.toUInt());
+  const qlonglong number = value.toLongLong(&ok);
+  if (!ok || number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
+    throw InvalidType(name);
+  return static_cast<qint32>(number);
 }
 
 QString TKRRegistry::ReadString(const QString& name) const {

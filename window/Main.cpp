@@ -1,5 +1,7 @@
 #include "window/Main.h"
 
+#include <algorithm>
+
 #include "conversion/Converter.h"
 #include "help/HelpWindow.h"
 #include "info/KRUtils.h"
@@ -11,11 +13,13 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QScreen>
 #include <QSignalBlocker>
 
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
@@ -42,7 +46,7 @@ TFMain::~TFMain() = default;
 
 void TFMain::FormCreate() {
   FDocument.OpenUserCatalogue(Params);
-  move(Params.Left, Params.Top);
+  MoveOntoAScreen(QPoint(Params.Left, Params.Top));
   const bool savedTabFits = Params.TabIndex >= 0 && Params.TabIndex < MainPage->Count();
   MainPage->SetCurrentIndex(savedTabFits ? Params.TabIndex : 0);
   cbEval->setCurrentIndex(0);
@@ -70,8 +74,9 @@ void TFMain::FormShow() {
     const auto savedRow = [](const QListWidget* list, int row) { return row >= list->count() ? 0 : row; };
     SelectRow(page->InputList(), savedRow(page->InputList(), Params.BoxIn));
     SelectRow(page->OutputList(), savedRow(page->OutputList(), Params.BoxOut));
-    cb_prec->setCurrentIndex(Params.PrecIndex >= 0 && Params.PrecIndex < cb_prec->count() ? Params.PrecIndex
-                                                                                          : -1);
+    // -1 is "no precision chosen"; any other index the list does not have gets the default.
+    const bool precisionFits = Params.PrecIndex >= -1 && Params.PrecIndex < cb_prec->count();
+    cb_prec->setCurrentIndex(precisionFits ? Params.PrecIndex : TParams().PrecIndex);
   }
   edIn->setText(Params.ValueIn);
   Convert();
@@ -115,6 +120,21 @@ void TFMain::Convert() {
   // Said beside the fields, not in a box: a box would take the keys the user is still typing.
   lbError->setText(conversion.Error.value_or(QString()));
   lbError->setToolTip(lbError->text());
+}
+
+// A saved place off every screen (a screen since removed, a value edited by hand) would keep the window out
+// of reach for good: then the default place on the primary screen serves.
+void TFMain::MoveOntoAScreen(const QPoint& place) {
+  const QRect titleBar(place, QSize(width(), Scaled(24)));
+  const auto reachable = [&titleBar](const QScreen* screen) {
+    return screen->availableGeometry().intersected(titleBar).width() >= titleBar.height();
+  };
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const TParams defaults;
+  move(std::any_of(screens.cbegin(), screens.cend(), reachable)
+           ? place
+           : QGuiApplication::primaryScreen()->availableGeometry().topLeft() +
+                 QPoint(defaults.Left, defaults.Top));
 }
 
 TCategoryPage* TFMain::ActivePage() const {

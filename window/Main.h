@@ -80,6 +80,7 @@ class TFMain : public QMainWindow {
   // cancels, or the save did not happen.
   bool SaveChangesFirst();
   void CollectParams();
+  void MoveOntoAScreen(const QPoint& place);
   TCategoryPage* ActivePage() const;
   int Scaled(int designPixels) const;
   QLineEdit* FocusedEdit() const;

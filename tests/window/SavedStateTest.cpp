@@ -90,7 +90,8 @@ class SavedStateTest : public QObject {
     QTest::newRow("unit index equal to the number of units") << 1 << 3 << 3 << 0 << 1 << 0 << 0 << 0;
     QTest::newRow("unit index far beyond") << 0 << 99 << 2 << 0 << 0 << 0 << 2 << 0;
     QTest::newRow("saved -1 selects nothing") << 0 << -1 << -1 << 0 << 0 << -1 << -1 << 0;
-    QTest::newRow("precision beyond the items") << 0 << 0 << 0 << 14 << 0 << 0 << 0 << -1;
+    QTest::newRow("precision beyond the items") << 0 << 0 << 0 << 14 << 0 << 0 << 0 << 0;
+    QTest::newRow("precision below -1") << 0 << 0 << 0 << -7 << 0 << 0 << 0 << 0;
     QTest::newRow("no precision") << 0 << 0 << 0 << -1 << 0 << 0 << 0 << -1;
   }
 

@@ -1,9 +1,11 @@
 // Starting the program: the first start, and starts that meet an unreadable data file or saved state.
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include "conversion/DataFile.h"
@@ -85,26 +87,70 @@ class StartTest : public QObject {
     QCOMPARE(fixture.State()->value(QStringLiteral("NameFile")).toString(), unreadable);
   }
 
-  void savedValueOfTheWrongTypeIsReported_data() {
+  // One bad value of the saved state gets its default; the rest of the state and the data file still count.
+  void badSavedValueFallsBackToItsDefault_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("value");
     QTest::newRow("text for an integer") << "Top" << QVariant(QStringLiteral("abc"));
     QTest::newRow("fraction for an integer") << "BoxOut" << QVariant(QStringLiteral("1.5"));
-    QTest::newRow("list for a text") << "NameFile" << QVariant(QStringList{"a", "b"});
+    QTest::newRow("beyond 32 bits") << "Left" << QVariant(QStringLiteral("99999999999"));
+    QTest::newRow("list for a text") << "ValueIn" << QVariant(QStringList{"a", "b"});
+    QTest::newRow("list for the data file") << "NameFile" << QVariant(QStringList{"a", "b"});
   }
 
-  void savedValueOfTheWrongTypeIsReported() {
+  void badSavedValueFallsBackToItsDefault() {
     QFETCH(QString, name);
     QFETCH(QVariant, value);
     TAppFixture fixture;
-    fixture.State()->setValue(name, value);
+    {
+      const auto state = fixture.State();
+      state->setValue(QStringLiteral("TabIndex"), 2);
+      state->setValue(QStringLiteral("PrecIndex"), 3);
+      state->setValue(name, value);
+    }
 
     TFMain window;
     window.show();
 
-    QCOMPARE(fixture.Errors, QStringList{QStringLiteral("Invalid data type for '%1'.").arg(name)});
-    QCOMPARE(Find<TWrappingTabControl>(window, QStringLiteral("MainPage")).Count(), 0);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Konverze jednotek"));
+    QVERIFY(fixture.Errors.isEmpty());
+    QCOMPARE(window.FileName(), fixture.DefaultDataFile());
+    QVERIFY(!window.Document().Groups().isEmpty());
+    const TParams defaults;
+    QCOMPARE(window.Params.Top, name == u"Top" ? defaults.Top : 40);
+    QCOMPARE(window.Params.Left, defaults.Left);
+    QCOMPARE(window.Params.BoxOut, defaults.BoxOut);
+    QCOMPARE(window.Params.ValueIn, defaults.ValueIn);
+    QCOMPARE(window.Params.TabIndex, 2);
+    QCOMPARE(window.Params.PrecIndex, 3);
+    QCOMPARE(Find<TWrappingTabControl>(window, QStringLiteral("MainPage")).CurrentIndex(), 2);
+  }
+
+  // A place off every screen would keep the window out of reach at every start.
+  void windowOffEveryScreenComesBackOntoOne_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("on the screen") << 100 << 50 << true;
+    QTest::newRow("far left") << -5000 << 40 << false;
+    QTest::newRow("far below") << 40 << 50000 << false;
+    QTest::newRow("title bar above the screen") << 40 << -3000 << false;
+  }
+
+  void windowOffEveryScreenComesBackOntoOne() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(bool, kept);
+    TAppFixture fixture;
+    {
+      const auto state = fixture.State();
+      state->setValue(QStringLiteral("Left"), left);
+      state->setValue(QStringLiteral("Top"), top);
+    }
+
+    TFMain window;
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window.pos(), kept ? QPoint(left, top) : screen.topLeft() + QPoint(40, 40));
   }
 
   void dataFolderThatCannotBeCreatedIsReported() {
