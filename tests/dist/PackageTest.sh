@@ -39,10 +39,11 @@ contents)
   # The dependencies dpkg-shlibdeps found: each a package that exists, together covering what the programs link.
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
+  names=$(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ' '\n' | sed '/^$/d')
   for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
+    grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed"
   done
-  for package in $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends"); do
+  for package in $names; do
     dpkg-query -W "$package" >/dev/null 2>&1 || fail "Depends names $package, which dpkg does not know"
   done
 
