@@ -13,11 +13,11 @@ fail() {
   failures=$((failures + 1))
 }
 
-warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1)
+warnings=$("${GROFF:-groff}" -man -ww -z -Tutf8 "$page" 2>&1)
 [ -z "$warnings" ] || fail "groff warns about the page:"$'\n'"$warnings"
 
 # One very long line per paragraph, so that nothing the test looks for is broken across lines.
-text=$(groff -man -Tutf8 -rLL=2000n -P -cbou "$page" 2>/dev/null)
+text=$("${GROFF:-groff}" -man -Tutf8 -rLL=2000n -P -cbou "$page" 2>/dev/null)
 
 # The lines of one section of the formatted page, to the next heading of its level or above. Headings
 # (.SH) start the line; subsections (.SS) are indented by three spaces.

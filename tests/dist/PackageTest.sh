@@ -19,7 +19,7 @@ make)
   build=$2 scratch=$3
   rm -rf "$scratch"
   mkdir -p "$scratch"
-  cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out"
+  "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out"
   debs=("$scratch"/out/*.deb)
   [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: expected one package, found: ${debs[*]}" >&2; exit 1; }
   dpkg-deb -x "${debs[0]}" "$scratch/root"
@@ -28,7 +28,7 @@ make)
   ;;
 
 contents)
-  scratch=$2 version=$3
+  scratch=$(realpath "$2") version=$3
   deb=$(readlink "$scratch/package.deb")
   root=$scratch/root
   expected_name=velmora_${version}_$(dpkg --print-architecture).deb
@@ -71,7 +71,7 @@ contents)
   ;;
 
 run)
-  scratch=$2 version=$3
+  scratch=$(realpath "$2") version=$3
   cli=$scratch/root/usr/bin/velmora-cli
   home=$scratch/home
   rm -rf "$home"
