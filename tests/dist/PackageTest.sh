@@ -52,7 +52,7 @@ contents)
     usr/share/metainfo/cz.korvel.Velmora.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/cz.korvel.Velmora.svg \
     usr/share/man/man1/velmora-cli.1.gz \
-    usr/share/doc/velmora/help/obsah.html usr/share/doc/velmora/help/styl.css; do
+    usr/share/doc/velmora/copyright usr/share/doc/velmora/help/obsah.html usr/share/doc/velmora/help/styl.css; do
     [ -s "$root/$file" ] || fail "the package lacks /$file"
   done
   for size in 16 22 24 32 48 64 128 256; do
