@@ -6,6 +6,8 @@ int main(int argc, char** argv) {
   TErrorReportingApplication application(argc, argv);
   TErrorReportingApplication::setOrganizationName(QStringLiteral("Korvel"));
   TErrorReportingApplication::setApplicationName(QStringLiteral("Velmora"));
+  // Wayland shells find the window's icon and name through the installed desktop entry of this name.
+  TErrorReportingApplication::setDesktopFileName(QStringLiteral("cz.korvel.Velmora"));
   TFMain window;
   window.show();
   return TErrorReportingApplication::exec();
