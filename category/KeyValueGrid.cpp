@@ -1,5 +1,7 @@
 #include "category/KeyValueGrid.h"
 
+#include <utility>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -30,7 +32,11 @@ class TKeyValueGrid::TDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     const QString text = editor->property("text").toString();
     if (index.column() == 0 && text.contains(u'=')) {
+      // The text stays for correcting: the cell's editor comes back with it once the warning is read.
+      Grid->FRefused = TKeyValueGrid::TRefusal{index.row(), text};
       UserDialogs().Warn(Grid, TKeyValueGrid::tr("Název jednotky nesmí obsahovat znak „=“."));
+      QMetaObject::invokeMethod(
+          Grid, [grid = Grid] { grid->ReopenRefused(); }, Qt::QueuedConnection);
       return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
@@ -57,6 +63,12 @@ TKeyValueGrid::TKeyValueGrid(QWidget* parent) : QTableWidget(1, 2, parent) {
   ClearRows();
 }
 
+TKeyValueGrid::~TKeyValueGrid() {
+  // An editor still open is destroyed after this grid; its key filter, the delegate, must not reach the
+  // grid then.
+  delete itemDelegate();
+}
+
 void TKeyValueGrid::ClearRows() {
   {
     const QScopedValueRollback removing(FRemoving, true);
@@ -73,11 +85,54 @@ void TKeyValueGrid::AppendRow(const QString& name, const QString& value) {
   SetCellText(rowCount() - 1, 1, value);
 }
 
-void TKeyValueGrid::CommitEdit() {
+bool TKeyValueGrid::CommitEdit() {
   QWidget* editor = indexWidget(currentIndex());
-  if (editor == nullptr) return;
+  if (editor == nullptr) return true;
   commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
+  return !ReopenRefused();
+}
+
+bool TKeyValueGrid::ReopenRefused() {
+  if (!FRefused) return false;
+  const TRefusal refused = *std::exchange(FRefused, std::nullopt);
+  if (refused.Row >= rowCount()) return false;
+  setCurrentCell(refused.Row, 0);
+  if (state() != QAbstractItemView::EditingState) edit(currentIndex());
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    editor->setProperty("text", refused.Text);
+    editor->setFocus();
+  }
+  return true;
+}
+
+void TKeyValueGrid::LeaveGrid(bool forward) {
+  // The open editor is in the focus chain next to the grid: the way out starts from the grid itself and
+  // passes over everything inside it.
+  QWidget* next = this;
+  do {
+    next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+  } while (next != this && (isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) ||
+                            !next->isVisibleTo(window()) || !next->isEnabled()));
+  if (next != this) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool TKeyValueGrid::MoveByTab(bool forward) {
+  const int row = currentRow();
+  const int column = currentColumn();
+  if (row < 0) return false;
+  if (forward && column == 0) {
+    setCurrentCell(row, 1);
+  } else if (forward && row < rowCount() - 1) {
+    setCurrentCell(row + 1, 0);
+  } else if (!forward && column == 1) {
+    setCurrentCell(row, 0);
+  } else if (!forward && row > 0) {
+    setCurrentCell(row - 1, 1);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void TKeyValueGrid::keyPressEvent(QKeyEvent* event) {
@@ -93,11 +148,13 @@ void TKeyValueGrid::keyPressEvent(QKeyEvent* event) {
 bool TKeyValueGrid::EditorKey(QEvent* event) {
   if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
-  // Tab leaves the grid for the window's next control, as it does from any other field.
+  // Tab goes from cell to cell, name, definition, next row, and leaves the grid for the window's next
+  // control at either end.
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
     if (event->type() == QEvent::ShortcutOverride) return false;
-    CommitEdit();
-    focusNextPrevChild(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+    if (!CommitEdit()) return true;
+    const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+    if (!MoveByTab(forward)) LeaveGrid(forward);
     return true;
   }
   // The editor would take Ctrl+Delete for itself.
@@ -117,7 +174,7 @@ bool TKeyValueGrid::HandleKey(const QKeyEvent& key) {
     return true;
   }
   if (key.key() == Qt::Key_Insert) {
-    CommitEdit();
+    if (!CommitEdit()) return true;
     if (row >= 0 && !Name(row).isEmpty()) {
       InsertRowAt(row);
       setCurrentCell(row, 0);
@@ -125,7 +182,7 @@ bool TKeyValueGrid::HandleKey(const QKeyEvent& key) {
     return true;
   }
   // Down: to the next row, or onto a new one under a named last row.
-  CommitEdit();
+  if (!CommitEdit()) return true;
   const int column = qMax(currentColumn(), 0);
   if (row < rowCount() - 1) {
     setCurrentCell(row + 1, column);
@@ -163,7 +220,8 @@ void TKeyValueGrid::currentChanged(const QModelIndex& current, const QModelIndex
   // While a row is being removed the cursor moves off it too; that row is on its way out already.
   if (FRemoving) return;
   const int left = previous.row();
-  if (left >= 0 && left != current.row() && rowCount() > 1 && RowIsBlank(left)) RemoveRow(left);
+  const bool refused = FRefused && FRefused->Row == left;
+  if (left >= 0 && left != current.row() && rowCount() > 1 && RowIsBlank(left) && !refused) RemoveRow(left);
 }
 
 void TKeyValueGrid::RemoveRow(int row) {

@@ -1,18 +1,21 @@
 // A two-column grid of names and values, edited in place, with a title row of column captions.
 // Insert adds a row above the current one and Down on the last row appends one (both only when the
 // current row has a name), Ctrl+Delete deletes the current row, and a row left with neither name nor
-// value is dropped when the cursor leaves it. Tab and Enter are left to the window (its next control,
-// a dialog's default button).
+// value is dropped when the cursor leaves it. Tab moves from cell to cell and leaves the grid at its ends;
+// Enter is left to the window (a dialog's default button).
 // The grid always shows at least one row.
 #pragma once
 
 #include <QTableWidget>
+
+#include <optional>
 
 class TKeyValueGrid : public QTableWidget {
   Q_OBJECT
 
  public:
   explicit TKeyValueGrid(QWidget* parent = nullptr);
+  ~TKeyValueGrid() override;
 
   // Leaves one blank row.
   void ClearRows();
@@ -21,8 +24,9 @@ class TKeyValueGrid : public QTableWidget {
   int RowCount() const { return rowCount(); }
   QString Name(int row) const { return CellText(row, 0); }
   QString Value(int row) const { return CellText(row, 1); }
-  // Stores what the open editor holds, so that the rows show everything the user typed.
-  void CommitEdit();
+  // Stores what the open editor holds, so that the rows show everything the user typed. False when a name
+  // was refused: its editor is open again with the text, for correcting.
+  bool CommitEdit();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -31,10 +35,20 @@ class TKeyValueGrid : public QTableWidget {
 
  private:
   class TDelegate;
+  struct TRefusal {
+    int Row;
+    QString Text;
+  };
 
   // A key pressed in the open editor that the grid handles itself.
   bool EditorKey(QEvent* event);
   bool HandleKey(const QKeyEvent& key);
+  // The next or previous cell, row by row; false at either end of the grid.
+  bool MoveByTab(bool forward);
+  // To the window's next or previous control.
+  void LeaveGrid(bool forward);
+  // Opens the editor of a refused name again, with the refused text; false when there was none.
+  bool ReopenRefused();
   void InsertRowAt(int row);
   void DeleteCurrentRow();
   void RemoveRow(int row);
@@ -44,4 +58,5 @@ class TKeyValueGrid : public QTableWidget {
 
   bool FOnlyPlaceholder = true;
   bool FRemoving = false;
+  std::optional<TRefusal> FRefused;
 };

@@ -61,7 +61,8 @@ void TFEdit::FormActivate() {
 }
 
 void TFEdit::btOkClick() {
-  VL->CommitEdit();
+  // A refused name stays in its cell for correcting; the dialog stays open for it.
+  if (!VL->CommitEdit()) return;
   const QList<TDataRec> units = GridUnits();
   const bool changed = edNameGroup->text() != FCategory.Name || GridDiffers(units);
   FCategory.Name = edNameGroup->text();

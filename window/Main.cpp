@@ -11,6 +11,7 @@
 #include "window/InputEdit.h"
 #include "window/WrappingTabControl.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -42,7 +43,11 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   RunReportingErrors([this] { FormCreate(); });
 }
 
-TFMain::~TFMain() = default;
+TFMain::~TFMain() {
+  // Destroying the controls moves the focus, and the application would report it to a window that is no
+  // longer whole.
+  disconnect(qApp, &QApplication::focusChanged, this, &TFMain::UpdateEditActions);
+}
 
 void TFMain::FormCreate() {
   FDocument.OpenUserCatalogue(Params);

@@ -196,7 +196,8 @@ class CategoryEditorTest : public QObject {
     QCOMPARE(category.Units.value(1).Value, QStringLiteral("1e3"));
   }
 
-  void tabLeavesTheGridWithTheTextStored() {
+  // Tab leaves the grid from its last cell, Shift+Tab from its first, with the text stored.
+  void tabLeavesTheGridAtItsEndsWithTheTextStored() {
     TGroupRec category = Length();
     TFEdit editor(category);
     auto* grid = FocusCell(editor, 1, 1);
@@ -209,6 +210,12 @@ class CategoryEditorTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("1e4"));
+
+    grid->setCurrentCell(0, 0);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("metr"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(editor, "edNameGroup"));
+    QCOMPARE(grid->Name(0), QStringLiteral("metr"));
   }
 
   void nameWithAnEqualsSignIsNotStored() {
@@ -220,8 +227,16 @@ class CategoryEditorTest : public QObject {
     cellEditor->setText(QStringLiteral("m=1"));
     Press(editor, "btOk");
     QCOMPARE(Dialogs.Warnings, QStringList{QStringLiteral("Název jednotky nesmí obsahovat znak „=“.")});
-    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QVERIFY(editor.isVisible());
     QCOMPARE(category, Length());
+    // The name is there to be corrected; then OK takes it.
+    cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(cellEditor != nullptr);
+    QCOMPARE(cellEditor->text(), QStringLiteral("m=1"));
+    cellEditor->setText(QStringLiteral("m1"));
+    Press(editor, "btOk");
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(category.Units[0].Name, QStringLiteral("m1"));
   }
 
   void leavingNeverTouchesTheCategory_data() {

@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <utility>
+
 #include "category/KeyValueGrid.h"
 #include "tests/support/ActiveWindow.h"
 #include "tests/support/IsolatedFolders.h"
@@ -130,18 +132,48 @@ class KeyValueGridTest : public QObject {
     QCOMPARE(Rows(*Grid), (TRows{{"", ""}}));
   }
 
+  // The refused name stays in its cell for correcting, and the cursor stays with it.
   void nameWithAnEqualsSignIsRefused() {
     Show({{"m", "1"}}, 0);
     Editor()->setText(QStringLiteral("a=b"));
-    Grid->CommitEdit();
+    QVERIFY(!Grid->CommitEdit());
     QCOMPARE(Rows(*Grid), (TRows{{"m", "1"}}));
     QCOMPARE(Dialogs.Warnings, QStringList{QStringLiteral("Název jednotky nesmí obsahovat znak „=“.")});
+    QCOMPARE(Grid->currentColumn(), 0);
+    QVERIFY(Editor() != nullptr);
+    QCOMPARE(Editor()->text(), QStringLiteral("a=b"));
+
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QCOMPARE(Dialogs.Warnings.size(), 2);
+    QCOMPARE(Grid->currentColumn(), 0);
+    Editor()->setText(QStringLiteral("ab"));
+    QVERIFY(Grid->CommitEdit());
+    QCOMPARE(Rows(*Grid), (TRows{{"ab", "1"}}));
+
     // A definition may hold "=".
     Grid->setCurrentCell(0, 1);
     Editor()->setText(QStringLiteral("a=b"));
-    Grid->CommitEdit();
-    QCOMPARE(Rows(*Grid), (TRows{{"m", "a=b"}}));
-    QCOMPARE(Dialogs.Warnings.size(), 1);
+    QVERIFY(Grid->CommitEdit());
+    QCOMPARE(Rows(*Grid), (TRows{{"ab", "a=b"}}));
+    QCOMPARE(Dialogs.Warnings.size(), 2);
+  }
+
+  // Tab and Shift+Tab go name, definition, next row. (Leaving at the ends needs a window with other
+  // controls: the category editor's tests.)
+  void tabMovesFromCellToCell() {
+    Show({{"m", "1"}, {"km", "1000"}}, 0);
+    const auto at = [this] { return std::pair(Grid->currentRow(), Grid->currentColumn()); };
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QCOMPARE(at(), std::pair(0, 1));
+    QVERIFY(Editor() != nullptr);
+    Editor()->setText(QStringLiteral("1.0"));
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QCOMPARE(at(), std::pair(1, 0));
+    QCOMPARE(Grid->Value(0), QStringLiteral("1.0"));
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    QCOMPARE(at(), std::pair(0, 1));
+    QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(at(), std::pair(0, 0));
   }
 
   void refusalWarnsOnceWhenTheWarningTakesTheFocus() {
