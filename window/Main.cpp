@@ -125,6 +125,8 @@ void TFMain::Convert() {
   // Said beside the fields, not in a box: a box would take the keys the user is still typing.
   lbError->setText(conversion.Error.value_or(QString()));
   lbError->setToolTip(lbError->text());
+  // After a change of units or decimals, a new number typed replaces the old one.
+  if (sender() != edIn) edIn->selectAll();
 }
 
 // A saved place off every screen (a screen since removed, a value edited by hand) would keep the window out

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QPushButton>
 
 void TFMain::cbEvalCloseUp(int index) {
   if (index >= 0) edIn->setText(edIn->text() + cbEval->itemText(index));
@@ -17,22 +19,35 @@ void TFMain::cbEvalCloseUp(int index) {
 void TFMain::btPasteClick() {
   edIn->clear();
   edIn->paste();
+  edIn->setFocus();
 }
 
 void TFMain::btCopy2Click() {
   edIn->selectAll();
   edIn->copy();
   edIn->setCursorPosition(0);
+  edIn->setFocus();
 }
 
 void TFMain::btCopyClick() {
   edOut->selectAll();
   edOut->copy();
   edOut->setCursorPosition(0);
+  edIn->setFocus();
 }
 
 void TFMain::btClearClick() {
   edIn->clear();
+  edIn->setFocus();
+}
+
+// Esc that no control took for itself (an open list closes on it) presses the window's cancel button.
+void TFMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    btExit->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 QLineEdit* TFMain::FocusedEdit() const {

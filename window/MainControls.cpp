@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -236,9 +235,6 @@ QWidget* TFMain::CreateDataPanel() {
 
   btExit = Button("btExit", actExit->text(), tr("Ukončení programu"));
   connect(btExit, &QPushButton::clicked, actExit, &QAction::trigger);
-  // btExit is the window's cancel button.
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btExit,
-          &QPushButton::click);
 
   auto* inputButtons = new QHBoxLayout;
   inputButtons->addWidget(btPaste);

@@ -168,18 +168,64 @@ class InputAidsTest : public QObject {
   }
 
   void keysCloseTheWindow_data() {
+    QTest::addColumn<QString>("focused");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
-    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+    for (const char* control : {"LBIn0", "edIn", "cb_prec"}) {
+      QTest::addRow("Esc in %s", control) << control << int(Qt::Key_Escape) << int(Qt::NoModifier);
+      QTest::addRow("Alt+F4 in %s", control) << control << int(Qt::Key_F4) << int(Qt::AltModifier);
+    }
   }
 
   void keysCloseTheWindow() {
+    QFETCH(QString, focused);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    Find<QListWidget>(*Window, QStringLiteral("LBIn0")).setFocus();
-    QTest::keyClick(Window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    Find<QWidget>(*Window, focused).setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!Window->isVisible());
+  }
+
+  // Esc on an open drop-down list closes the list, not the program.
+  void escOnAnOpenListClosesOnlyTheList_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("precision") << "cb_prec";
+    QTest::newRow("expression picker") << "cbEval";
+  }
+
+  void escOnAnOpenListClosesOnlyTheList() {
+    QFETCH(QString, box);
+    auto& combo = Find<QComboBox>(*Window, box);
+    combo.setFocus();
+    combo.showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup != nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(Window->isVisible());
+    QCOMPARE(Input().text(), QStringLiteral("1"));
+  }
+
+  void theButtonsLeaveTheFocusInTheInput() {
+    for (const char* button : {"btPaste", "btCopy2", "btClear", "btCopy"}) {
+      auto& pressed = Find<QPushButton>(*Window, QString::fromLatin1(button));
+      pressed.setFocus();
+      QTest::mouseClick(&pressed, Qt::LeftButton);
+      QCOMPARE(QApplication::focusWidget(), &Input());
+    }
+  }
+
+  // At start, and after the units or decimals changed, a number typed replaces the one there.
+  void typingReplacesTheInputAfterAConversion() {
+    QCOMPARE(Input().selectedText(), QStringLiteral("1"));
+    Input().setText(QStringLiteral("1500"));
+    QVERIFY(!Input().hasSelectedText());
+    Find<QListWidget>(*Window, QStringLiteral("LBOut0")).setCurrentRow(0);
+    QCOMPARE(Input().selectedText(), QStringLiteral("1500"));
+    Input().setFocus();
+    QTest::keyClicks(&Input(), QStringLiteral("7"));
+    QCOMPARE(Input().text(), QStringLiteral("7"));
+    QCOMPARE(Output().text(), QStringLiteral("7"));
   }
 };
 
