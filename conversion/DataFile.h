@@ -10,7 +10,7 @@
 #include "conversion/Catalogue.h"
 
 // Reading needs about ten times a file's size in memory, so larger files are refused rather than let
-// them exhaust it. A catalogue of 100,000 units with long Czech names and formulas takes about 6 MiB.
+// them exhaust it. 100,000 units with long Czech names and formulas take under 9 MiB.
 constexpr qint64 MaxDataFileSize = 32 * 1024 * 1024;
 
 // What a data file held when it was read or written: its size and a digest of its bytes, kept instead of

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "conversion/CatalogueDocument.h"
 
@@ -30,6 +31,10 @@ struct TChangeCase {
   TOutside Outside;
   bool Changed;
 };
+
+void PrintTo(const TChangeCase& param, std::ostream* out) {
+  *out << param.Title;
+}
 
 class DocumentOnDiskTest : public testing::Test {
  protected:
@@ -143,6 +148,19 @@ TEST_F(DocumentOnDiskTest, SavingUnderAnotherNameWatchesTheNewFile) {
   EXPECT_FALSE(Document.ChangedOnDisk());
   Put(other, "[A]\r\na=2\r\n\r\n");
   EXPECT_TRUE(Document.ChangedOnDisk());
+}
+
+// New in the folder of an untitled file already written takes the same name, but not that file's content.
+TEST_F(DocumentOnDiskTest, NewUnderTheNameOfAWrittenFileOwesItNothing) {
+  Document.Load(Path);
+  Document.New();
+  const QString untitled = Document.FileName();
+  Document.SetGroups(OriginalGroups);
+  Document.Save(untitled);
+  Document.New();
+  ASSERT_EQ(Document.FileName(), untitled);
+  Put(untitled, "[A]\r\na=2\r\n\r\n");
+  EXPECT_FALSE(Document.ChangedOnDisk());
 }
 
 // A name the window sets without reading or writing the file promises nothing about it.

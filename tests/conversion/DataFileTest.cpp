@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <ostream>
 
 #include "CataloguePrinting.h"
 #include "conversion/DataFile.h"
@@ -194,6 +195,10 @@ struct TRefusedCase {
   const char* Message;
 };
 
+void PrintTo(const TRefusedCase& param, std::ostream* out) {
+  *out << param.Title;
+}
+
 class RefusedDataFileTest : public DataFileOnDiskTest, public testing::WithParamInterface<TRefusedCase> {};
 
 TEST_P(RefusedDataFileTest, IsNotLoaded) {
@@ -253,6 +258,10 @@ struct TEmptyCase {
   QByteArray File;
 };
 
+void PrintTo(const TEmptyCase& param, std::ostream* out) {
+  *out << param.Title;
+}
+
 class EmptyDataFileTest : public DataFileOnDiskTest, public testing::WithParamInterface<TEmptyCase> {};
 
 TEST_P(EmptyDataFileTest, ReadsAsAnEmptyCatalogue) {
@@ -274,6 +283,10 @@ struct TSpecialCase {
   std::function<QString(const QString& folder)> Make;  // the path to read
   const char* Message;
 };
+
+void PrintTo(const TSpecialCase& param, std::ostream* out) {
+  *out << param.Title;
+}
 
 class SpecialFileTest : public DataFileOnDiskTest, public testing::WithParamInterface<TSpecialCase> {};
 
@@ -385,6 +398,10 @@ struct TLinkCase {
   std::vector<std::pair<const char*, const char*>> Links;  // link name, what it points to
   bool TargetExists;
 };
+
+void PrintTo(const TLinkCase& param, std::ostream* out) {
+  *out << param.Title;
+}
 
 class WriteThroughLinkTest : public DataFileOnDiskTest, public testing::WithParamInterface<TLinkCase> {};
 
