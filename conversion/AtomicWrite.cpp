@@ -24,8 +24,8 @@ QString SystemReason(int error) {
 
 #ifdef Q_OS_UNIX
 // The replacement is a new file, created with the writer's owner and mode: it takes the old file's, so a
-// read-only or private file stays so, also when root saves it. Who is not root may give the file only to
-// himself and to his own groups; otherwise it becomes his, as with every program that saves by renaming.
+// read-only or private file stays so, also when root saves it. A writer who is not root may give the file
+// only to themselves and to their own groups; otherwise it becomes theirs, as with any save by renaming.
 void TakeOverOwnerAndMode(QSaveFile& file, const QString& path, const QString& target) {
   struct stat old {};
   if (::stat(QFile::encodeName(target).constData(), &old) != 0) return;

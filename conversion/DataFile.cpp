@@ -130,7 +130,8 @@ qsizetype LineAt(QByteArrayView bytes, qsizetype offset) {
 
 bool IsValidUtf8(QByteArrayView bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-  const QString text = decoder.decode(bytes);
+  // The decoder works only when its result is taken.
+  const QString decoded = decoder.decode(bytes);
   return !decoder.hasError();
 }
 
