@@ -83,13 +83,17 @@ void TCatalogueDocument::New() {
   const QString folder = FFileName.isEmpty() ? DefaultDataFolder() : QFileInfo(FFileName).path();
   SetGroups({});
   SetFileName(QDir(folder).filePath(UntitledName), true);
+  // Also when the untitled name is the one already written: the new catalogue owes that file nothing.
+  FOnDisk.reset();
 }
 
 void TCatalogueDocument::Load(const QString& path) {
   // Read first: a file that cannot be read leaves the document as it was.
-  TGroups groups = ReadDataFile(path);
+  TDiskContent content;
+  TGroups groups = ReadDataFile(path, &content);
   FGroups = std::move(groups);
   SetFileName(path, false);
+  FOnDisk = std::move(content);
   emit CatalogueChanged();
 }
 
@@ -98,12 +102,18 @@ QStringList TCatalogueDocument::UnsavableNames() const {
 }
 
 void TCatalogueDocument::Save(const QString& path) {
-  WriteDataFile(path, FGroups);
+  TDiskContent written;
+  WriteDataFile(path, FGroups, &written);
   SetFileName(path, false);
+  FOnDisk = std::move(written);
 }
 
 bool TCatalogueDocument::IsUntitled() const {
   return FFileName.isEmpty() || QFileInfo(FFileName).fileName() == UntitledName;
+}
+
+bool TCatalogueDocument::ChangedOnDisk() const {
+  return FOnDisk && DiffersOnDisk(FFileName, *FOnDisk);
 }
 
 void TCatalogueDocument::AddCategory(const TGroupRec& group) {
@@ -124,6 +134,7 @@ void TCatalogueDocument::RemoveCategory(int index) {
 }
 
 void TCatalogueDocument::SetFileName(const QString& path, bool modified) {
+  if (path != FFileName) FOnDisk.reset();
   FFileName = path;
   FModified = modified;
   emit StateChanged();

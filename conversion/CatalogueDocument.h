@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "conversion/Catalogue.h"
+#include "conversion/DataFile.h"
 #include "conversion/Params.h"
 
 class TCatalogueDocument : public QObject {
@@ -43,6 +45,11 @@ class TCatalogueDocument : public QObject {
   void Save(const QString& path);
   // True for the name New gives, which Save treats as no name at all.
   bool IsUntitled() const;
+  // True when someone else has written the document's file since it was loaded or saved, or has created
+  // it where there was none; saving now would lose what they wrote. A file deleted since counts as
+  // unchanged: nothing is lost, saving creates it again. False after New and for a name set from outside,
+  // where nothing was read or written.
+  bool ChangedOnDisk() const;
 
   // Changes to the catalogue by the category commands. A new category is only a proposal until it is
   // edited, so adding one leaves the modified flag alone; replacing and removing set it.
@@ -63,4 +70,6 @@ class TCatalogueDocument : public QObject {
   TGroups FGroups;
   QString FFileName;
   bool FModified = false;
+  // What the file held when it was last loaded or saved; nothing while no load or save belongs to it.
+  std::optional<TDiskContent> FOnDisk;
 };

@@ -1,8 +1,11 @@
 #include "conversion/DataFile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
+#include <optional>
 
 #include "conversion/AtomicWrite.h"
 #include "conversion/CodePage.h"
@@ -34,21 +37,38 @@ TUnitLine SplitUnitLine(QStringView line) {
   return {TrimmedForFile(line.first(equals)), TrimmedForFile(line.sliced(equals + 1)), true};
 }
 
-// Sections in file order; lines before the first header are dropped.
-QList<TSection> ReadSections(QStringView text) {
-  QList<TSection> sections;
+// Every line that counts, trimmed: not empty and not a comment.
+template <typename Visit>
+void ForEachLine(QStringView text, Visit visit) {
   qsizetype start = 0;
   while (start <= text.size()) {
     qsizetype end = start;
     while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
     const QStringView line = TrimmedForFile(text.sliced(start, end - start));
     start = end + 1;
-    if (line.isEmpty() || line.front() == u';') continue;
-    if (line.front() == u'[' && line.back() == u']')
+    if (!line.isEmpty() && line.front() != u';') visit(line);
+  }
+}
+
+bool HoldsLines(QStringView text) {
+  bool holds = false;
+  ForEachLine(text, [&holds](QStringView) { holds = true; });
+  return holds;
+}
+
+bool IsHeader(QStringView line) {
+  return line.front() == u'[' && line.back() == u']';
+}
+
+// Sections in file order; lines before the first header are dropped.
+QList<TSection> ReadSections(QStringView text) {
+  QList<TSection> sections;
+  ForEachLine(text, [&sections](QStringView line) {
+    if (IsHeader(line))
       sections.append({TrimmedForFile(line.sliced(1, line.size() - 2)), {}});
     else if (!sections.isEmpty())
       sections.back().Lines.append(SplitUnitLine(line));
-  }
+  });
   return sections;
 }
 
@@ -79,16 +99,7 @@ QString DecodeDataFile(QByteArrayView bytes) {
   return FromCodePage(bytes);
 }
 
-}  // namespace
-
-QStringView TrimmedForFile(QStringView text) {
-  while (!text.isEmpty() && IsTrimmedAway(text.front())) text = text.sliced(1);
-  while (!text.isEmpty() && IsTrimmedAway(text.back())) text.chop(1);
-  return text;
-}
-
-TGroups ParseDataFile(QByteArrayView bytes) {
-  const QString text = DecodeDataFile(bytes);
+TGroups GroupsOf(QStringView text) {
   const QList<TSection> sections = ReadSections(text);
 
   // A repeated section name hands the last section of that name to every category of the name.
@@ -106,6 +117,84 @@ TGroups ParseDataFile(QByteArrayView bytes) {
     groups.append({section.Name.toString(), *units});
   }
   return groups;
+}
+
+// The number of the line that holds the byte at `offset`; CR, LF and CR LF each end a line.
+qsizetype LineAt(QByteArrayView bytes, qsizetype offset) {
+  qsizetype line = 1;
+  for (qsizetype i = 0; i < offset; ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
+bool IsValidUtf8(QByteArrayView bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+  // The decoder works only when its result is taken.
+  const QString decoded = decoder.decode(bytes);
+  return !decoder.hasError();
+}
+
+// The first line whose bytes are not UTF-8. Lines can be decoded apart: CR and LF never occur inside
+// the bytes of another character.
+qsizetype FirstLineNotUtf8(QByteArrayView bytes) {
+  qsizetype start = 0;
+  while (start < bytes.size()) {
+    qsizetype end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    if (!IsValidUtf8(bytes.sliced(start, end - start))) return LineAt(bytes, start);
+    start = end + 1;
+  }
+  return LineAt(bytes, bytes.size());
+}
+
+// The text of a file's bytes, refused where decoding would drop or replace what the file holds: the
+// next save would lose it for good.
+QString DecodeStrictly(const QString& path, QByteArrayView bytes) {
+  if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0)
+    throw EFileError::NulCharacter(path, LineAt(bytes, zero));
+  if (!bytes.startsWith(Utf8Bom)) return FromCodePage(bytes);
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+  QString text = decoder.decode(bytes.sliced(Utf8Bom.size()));
+  if (decoder.hasError()) throw EFileError::NotUtf8(path, FirstLineNotUtf8(bytes));
+  return text;
+}
+
+// The whole file, or nothing when it does not exist. Only a regular file is opened: a FIFO would wait
+// for a writer, a device would never end.
+std::optional<QByteArray> ReadWholeFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    // A dangling link is a file yet to be written; a loop can never be one.
+    if (info.isSymLink() && !LinkTarget(path)) throw EFileError::LinkLoop(path, TFileUse::Open);
+    return std::nullopt;
+  }
+  // A folder is left to open, which says what it is.
+  if (!info.isFile() && !info.isDir()) throw EFileError::NotRegularFile(path, TFileUse::Open);
+  if (info.size() > MaxDataFileSize) throw EFileError::TooLarge(path, info.size(), MaxDataFileSize);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw EFileError::CannotOpen(path, file.errorString());
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) throw EFileError::CannotOpen(path, file.errorString());
+  // It may have grown since its size was asked.
+  if (bytes.size() > MaxDataFileSize) throw EFileError::TooLarge(path, bytes.size(), MaxDataFileSize);
+  return bytes;
+}
+
+TDiskContent ContentOf(QByteArrayView bytes) {
+  return {true, bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+}  // namespace
+
+QStringView TrimmedForFile(QStringView text) {
+  while (!text.isEmpty() && IsTrimmedAway(text.front())) text = text.sliced(1);
+  while (!text.isEmpty() && IsTrimmedAway(text.back())) text.chop(1);
+  return text;
+}
+
+TGroups ParseDataFile(QByteArrayView bytes) {
+  return GroupsOf(DecodeDataFile(bytes));
 }
 
 QByteArray FormatDataFile(const TGroups& groups) {
@@ -129,15 +218,32 @@ QByteArray FormatDataFile(const TGroups& groups) {
   return Utf8Bom.toByteArray() + text.toUtf8();
 }
 
-TGroups ReadDataFile(const QString& path) {
-  if (!QFileInfo::exists(path)) return {};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw EFileError::CannotOpen(path, file.errorString());
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw EFileError::CannotOpen(path, file.errorString());
-  return ParseDataFile(bytes);
+TGroups ReadDataFile(const QString& path, TDiskContent* content) {
+  const std::optional<QByteArray> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    if (content) *content = {};
+    return {};
+  }
+  const QString text = DecodeStrictly(path, *bytes);
+  TGroups groups = GroupsOf(text);
+  // Lines but no header: whatever the file is, it is no catalogue, and saving would put one in its place.
+  if (groups.isEmpty() && HoldsLines(text)) throw EFileError::NoCategory(path);
+  if (content) *content = ContentOf(*bytes);
+  return groups;
 }
 
-void WriteDataFile(const QString& path, const TGroups& groups) {
-  WriteFileAtomically(path, FormatDataFile(groups));
+void WriteDataFile(const QString& path, const TGroups& groups, TDiskContent* written) {
+  const QByteArray bytes = FormatDataFile(groups);
+  WriteFileAtomically(path, bytes);
+  if (written) *written = ContentOf(bytes);
+}
+
+bool DiffersOnDisk(const QString& path, const TDiskContent& content) {
+  const QFileInfo info(path);
+  if (!info.exists()) return false;
+  if (!content.Exists || !info.isFile() || info.size() != content.Size) return true;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return true;
+  const QByteArray bytes = file.readAll();
+  return file.error() != QFileDevice::NoError || ContentOf(bytes).Digest != content.Digest;
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <stdexcept>
 
+// What the refused file was wanted for: the texts end with what could not be done.
+enum class TFileUse { Open, Save };
+
 class EFileError : public std::runtime_error {
  public:
   explicit EFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -19,7 +22,39 @@ class EFileError : public std::runtime_error {
     return EFileError(Text("Cannot create folder", folder, reason));
   }
 
+  // Files refused for what they are or hold. Texts of the program's own, so in Czech.
+  static EFileError NotRegularFile(const QString& fileName, TFileUse use) {
+    return Refused(fileName, QStringLiteral("není obyčejný soubor (je to roura, zařízení nebo soket)"), use);
+  }
+  static EFileError TooLarge(const QString& fileName, qint64 size, qint64 limit) {
+    return Refused(fileName, QStringLiteral("je příliš velký (%1 bajtů, nejvýše %2)").arg(size).arg(limit),
+                   TFileUse::Open);
+  }
+  static EFileError NulCharacter(const QString& fileName, qsizetype line) {
+    return Refused(fileName, QStringLiteral("obsahuje na řádku %1 znak NUL").arg(line), TFileUse::Open);
+  }
+  static EFileError NotUtf8(const QString& fileName, qsizetype line) {
+    return Refused(
+        fileName,
+        QStringLiteral("je označen jako UTF-8, ale na řádku %1 obsahuje bajty, které UTF-8 nejsou").arg(line),
+        TFileUse::Open);
+  }
+  static EFileError NoCategory(const QString& fileName) {
+    return Refused(fileName,
+                   QStringLiteral("není prázdný, ale neobsahuje žádnou kategorii (řádek „[název]“)"),
+                   TFileUse::Open);
+  }
+  static EFileError LinkLoop(const QString& fileName, TFileUse use) {
+    return Refused(fileName, QStringLiteral("je symbolický odkaz, který vede v kruhu"), use);
+  }
+
  private:
+  static EFileError Refused(const QString& name, const QString& what, TFileUse use) {
+    return EFileError(QStringLiteral("Soubor „%1“ %2; %3.")
+                          .arg(QDir::toNativeSeparators(name), what,
+                               use == TFileUse::Open ? QStringLiteral("nelze jej otevřít")
+                                                     : QStringLiteral("nelze do něj uložit")));
+  }
   static QString Text(const char* what, const QString& name, const QString& reason) {
     return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), QDir::toNativeSeparators(name), reason);
   }
