@@ -65,6 +65,13 @@ bool TFMain::SaveFile(const QString& name) {
                             .arg(unsavable.join(u'\n')),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return false;
+  // Another copy of the program, or another editor, may have saved its own changes meanwhile.
+  if (name == FileName() && FDocument.ChangedOnDisk() &&
+      UserDialogs().Ask(this,
+                        tr("Soubor %1 byl od otevření změněn jiným programem. Chcete jej přesto přepsat?")
+                            .arg(QDir::toNativeSeparators(name)),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return false;
   FDocument.Save(name);
   return true;
 }

@@ -297,6 +297,38 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(Contents(Document) == Units.toLatin1(), !saved);
   }
 
+  // Two copies of the program on one file: saving over the other's changes asks first, No the default.
+  void savingOverAFileChangedSinceItWasOpenedAsks_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Yes") << QMessageBox::Yes;
+    QTest::newRow("No") << QMessageBox::No;
+  }
+
+  void savingOverAFileChangedSinceItWasOpenedAsks() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    Modify();
+    const QString theirs = QStringLiteral("[Theirs]\r\na=1\r\n");
+    Fixture->WriteDataFile(QStringLiteral("docs/Units.dat"), theirs);
+    User().Answers = {answer};
+
+    Trigger("actSave");
+
+    QCOMPARE(User().Questions.size(), 1);
+    QCOMPARE(User().Questions[0].Text,
+             QStringLiteral("Soubor %1 byl od otevření změněn jiným programem. Chcete jej přesto přepsat?")
+                 .arg(QDir::toNativeSeparators(Document)));
+    QCOMPARE(User().Questions[0].Default, QMessageBox::No);
+    const bool saved = answer == QMessageBox::Yes;
+    QCOMPARE(Contents(Document) == theirs.toLatin1(), !saved);
+    QCOMPARE(Window->Modified(), !saved);
+    // Once saved, the file is ours again: the next save asks nothing.
+    if (saved) {
+      Window->UpdateCaption(Window->FileName(), true);
+      Trigger("actSave");
+      QCOMPARE(User().Questions.size(), 1);
+    }
+  }
+
   void openLoadsTheChosenFile() {
     User().FileName =
         Fixture->WriteDataFile(QStringLiteral("Other.dat"), QStringLiteral("[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
