@@ -143,3 +143,15 @@ QString FormatFixed(long double value, int decimals, QChar separator) {
   RoundTo(number, number.Exponent + decimals);
   return Plain(number, separator, decimals);
 }
+
+QString GroupedThousands(const QString& number, QChar separator) {
+  // The whole part runs from the first digit to the separator or the exponent.
+  qsizetype start = 0;
+  while (start < number.size() && !(number[start] >= u'0' && number[start] <= u'9')) ++start;
+  qsizetype end = start;
+  while (end < number.size() && number[end] >= u'0' && number[end] <= u'9') ++end;
+  if (end < number.size() && number[end] != separator && number[end] != u'E') return number;
+  QString grouped = number;
+  for (qsizetype at = end - 3; at > start; at -= 3) grouped.insert(at, QChar(0x202F));
+  return grouped;
+}

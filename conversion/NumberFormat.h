@@ -21,3 +21,7 @@ QString FormatGeneral(long double value, QChar separator, int exponentDigits = 3
 // Exactly `decimals` decimals; from 10^18 on scientific with up to 18 significant digits, the exponent
 // padded to `decimals` digits when that is at most 4.
 QString FormatFixed(long double value, int decimals, QChar separator);
+
+// The number as Czech typography groups it: a narrow no-break space between groups of three digits of
+// its whole part. Copying takes the plain number; this is for showing only.
+QString GroupedThousands(const QString& number, QChar separator);

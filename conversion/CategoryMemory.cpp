@@ -1,0 +1,44 @@
+#include "conversion/CategoryMemory.h"
+
+#include <QStringList>
+
+TCategoryMemory TCategoryMemory::FromText(const QString& text) {
+  TCategoryMemory memory;
+  for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+    const QStringList fields = line.split(u'\t');
+    bool precisionRead = false;
+    const int precision = fields.size() == 4 ? fields[3].toInt(&precisionRead) : 0;
+    if (!precisionRead || fields[0].isEmpty()) continue;
+    memory.Remember(fields[0], {fields[1], fields[2], precision});
+  }
+  return memory;
+}
+
+QString TCategoryMemory::ToText() const {
+  QStringList lines;
+  for (const auto& [name, choice] : FChoices)
+    lines << QStringList{name, choice.In, choice.Out, QString::number(choice.Precision)}.join(u'\t');
+  lines.sort();
+  return lines.join(u'\n');
+}
+
+std::optional<TCategoryChoice> TCategoryMemory::Choice(const QString& category) const {
+  const auto found = FChoices.constFind(NameKey(category));
+  if (found == FChoices.cend()) return std::nullopt;
+  return found->second;
+}
+
+void TCategoryMemory::Remember(const QString& category, const TCategoryChoice& choice) {
+  // Tabs and line ends would break the saved text's lines; no category or unit name of a data file holds
+  // them, as the file's own lines cannot either.
+  const auto clean = [](QString text) { return text.replace(u'\t', u' ').replace(u'\n', u' '); };
+  FChoices.insert(NameKey(category),
+                  {clean(category), {clean(choice.In), clean(choice.Out), choice.Precision}});
+}
+
+int TCategoryMemory::UnitIndex(const TGroupRec& category, const QString& unitName) {
+  if (unitName.isEmpty()) return -1;
+  for (int i = 0; i < category.Units.size(); ++i)
+    if (category.Units[i].Name == unitName) return i;
+  return -1;
+}

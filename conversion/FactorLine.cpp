@@ -1,0 +1,81 @@
+#include "conversion/FactorLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "conversion/NumberFormat.h"
+#include "conversion/UnitDefinition.h"
+
+namespace {
+
+// The value in the base unit of `value` input units, and back from the base unit to output units.
+long double ToBase(const TUnitDefinition& unit, long double value) {
+  if (!unit.IsFormula()) return value * unit.Factor().Value;
+  return unit.ToBase(FormatGeneral(value, u'.', 1)).Value;
+}
+
+long double FromBase(const TUnitDefinition& unit, long double value) {
+  if (!unit.IsFormula()) return value / unit.Factor().Value;
+  return unit.FromBase(FormatGeneral(value, u'.', 1)).Value;
+}
+
+// Up to 18 significant digits, trailing zeros dropped; exact when fewer digits than that were needed.
+QString EighteenDigits(long double value, bool& exact) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.18Lg", value);
+  int digits = 0;
+  for (const char* c = text; *c != '\0' && *c != 'e'; ++c)
+    if (*c >= '0' && *c <= '9') ++digits;
+  // Leading zeros of a fraction ("0.001") are no significant digits.
+  for (const char* c = text; *c == '0' || *c == '.' || *c == '-'; ++c)
+    if (*c == '0') --digits;
+  exact = digits < 18 && std::strchr(text, 'e') == nullptr;
+  return QString::fromLatin1(text);
+}
+
+QString Number(long double value, QChar separator) {
+  return FormatGeneral(value, separator);
+}
+
+}  // namespace
+
+QString UnitSymbol(const QString& name) {
+  const qsizetype open = name.lastIndexOf(u'(');
+  const qsizetype close = name.lastIndexOf(u')');
+  if (open < 0 || close < open) return name;
+  const QString inside = name.sliced(open + 1, close - open - 1);
+  return inside.sliced(inside.lastIndexOf(u',') + 1).trimmed();
+}
+
+QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator) {
+  const TUnitDefinition from(in.Value);
+  const TUnitDefinition to(out.Value);
+  try {
+    if (!from.IsFormula() && !to.IsFormula()) {
+      const long double factor = from.Factor().Value / to.Factor().Value;
+      if (!std::isfinite(factor)) return {};
+      bool exact = false;
+      QString digits = EighteenDigits(factor, exact);
+      if (exact)
+        return QStringLiteral("1 %1 = %2 %3 · přesně")
+            .arg(in.Name, digits.replace(u'.', separator), out.Name);
+      return QStringLiteral("1 %1 ≈ %2 %3").arg(in.Name, Number(factor, separator), out.Name);
+    }
+    // A formula pair: the relation as a straight line out = in × a + b, read off three points.
+    const auto relation = [&](long double x) { return FromBase(to, ToBase(from, x)); };
+    const long double b = relation(0);
+    const long double a = relation(1) - b;
+    const long double check = relation(2);
+    const long double scale = std::max({std::fabs(a), std::fabs(b), 1.0L});
+    if (!std::isfinite(check) || std::fabs(check - (2 * a + b)) > 1e-9L * scale) return {};
+    QString line = UnitSymbol(out.Name) + QStringLiteral(" = ") + UnitSymbol(in.Name);
+    if (std::fabs(a - 1) > 1e-15L) line += QStringLiteral(" × ") + Number(a, separator);
+    if (std::fabs(b) > 1e-12L * scale)
+      line += (b < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + Number(std::fabs(b), separator);
+    return line;
+  } catch (const std::exception&) {
+    return {};
+  }
+}

@@ -1,0 +1,17 @@
+// One line about the selected pair of units: how much of the output unit one input unit is, and whether
+// that factor is exact to the 18 significant digits that the conversion carries.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include "conversion/Catalogue.h"
+
+// "1 míle (anglická, mi) = 1,609344 kilometr (km) · přesně", or with "≈" and 15 digits when the factor is
+// rounded. For formula units the relation in words, "°F = °C × 1,8 + 32", when it is a straight line;
+// empty when a definition gives no number.
+QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator);
+
+// The symbol a unit's name gives in its last parentheses ("km" of "kilometr (km)", "mi" of
+// "míle (anglická, mi)"), or the whole name when it has none.
+QString UnitSymbol(const QString& name);

@@ -1,0 +1,33 @@
+#include "conversion/Favourites.h"
+
+#include <QStringList>
+
+#include "conversion/Catalogue.h"
+
+TFavourites TFavourites::FromText(const QString& text) {
+  TFavourites favourites;
+  for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+    const qsizetype tab = line.indexOf(u'\t');
+    if (tab > 0) favourites.FKeys.insert(Key(line.first(tab), line.sliced(tab + 1)));
+  }
+  return favourites;
+}
+
+QString TFavourites::ToText() const {
+  QStringList lines(FKeys.cbegin(), FKeys.cend());
+  lines.sort();
+  return lines.join(u'\n');
+}
+
+bool TFavourites::Contains(const QString& category, const QString& unit) const {
+  return FKeys.contains(Key(category, unit));
+}
+
+void TFavourites::Toggle(const QString& category, const QString& unit) {
+  const QString key = Key(category, unit);
+  if (!FKeys.remove(key)) FKeys.insert(key);
+}
+
+QString TFavourites::Key(const QString& category, const QString& unit) {
+  return NameKey(category) + u'\t' + QString(unit).replace(u'\n', u' ');
+}

@@ -1,0 +1,53 @@
+// The line under the result: the factor of the pair, exact or rounded, or the formula in words.
+#include <gtest/gtest.h>
+
+#include "conversion/FactorLine.h"
+#include "conversion/NumberFormat.h"
+
+namespace {
+
+struct TFactorCase {
+  const char* InName;
+  const char* InValue;
+  const char* OutName;
+  const char* OutValue;
+  const char* Line;
+};
+
+class FactorLineTest : public testing::TestWithParam<TFactorCase> {};
+
+TEST_P(FactorLineTest, SaysTheFactorAndWhetherItIsExact) {
+  const TFactorCase& c = GetParam();
+  EXPECT_EQ(FactorLine({c.InName, c.InValue}, {c.OutName, c.OutValue}, u',').toStdString(), c.Line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, FactorLineTest,
+    testing::Values(
+        TFactorCase{"míle (anglická, mi)", "1609.344", "kilometr (km)", "1000",
+                    "1 míle (anglická, mi) = 1,609344 kilometr (km) · přesně"},
+        TFactorCase{"palec (in)", "0.0254", "stopa (ft)", "0.3048",
+                    "1 palec (in) ≈ 0,0833333333333333 stopa (ft)"},
+        TFactorCase{"gram (g)", "0.001", "kilogram (kg)", "1", "1 gram (g) = 0,001 kilogram (kg) · přesně"},
+        TFactorCase{"stupeň Celsia (°C)", "X+273.15|X-273.15", "stupeň Fahrenheita (°F)",
+                    "(X-32)*5/9+273.15|(X-273.15)*9/5+32", "°F = °C × 1,8 + 32"},
+        TFactorCase{"kelvin (K)", "1", "stupeň Celsia (°C)", "X+273.15|X-273.15", "°C = K − 273,15"},
+        TFactorCase{"square", "X*X|SQRT(X)", "metr (m)", "1", ""},
+        TFactorCase{"broken", "1+", "metr (m)", "1", ""}));
+
+TEST(UnitSymbolTest, TakesTheLastPartOfTheLastParentheses) {
+  EXPECT_EQ(UnitSymbol("kilometr (km)"), "km");
+  EXPECT_EQ(UnitSymbol("míle (anglická, mi)"), "mi");
+  EXPECT_EQ(UnitSymbol("bar"), "bar");
+}
+
+TEST(GroupedThousandsTest, GroupsTheWholePartOnly) {
+  const QString thin(QChar(0x202F));
+  EXPECT_EQ(GroupedThousands("98425,1968503937", u','), "98" + thin + "425,1968503937");
+  EXPECT_EQ(GroupedThousands("-1234567", u','), "-1" + thin + "234" + thin + "567");
+  EXPECT_EQ(GroupedThousands("999,5", u','), "999,5");
+  EXPECT_EQ(GroupedThousands("1,5E020", u','), "1,5E020");
+  EXPECT_EQ(GroupedThousands("12345.5", u'.'), "12" + thin + "345.5");
+}
+
+}  // namespace
