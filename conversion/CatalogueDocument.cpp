@@ -6,6 +6,7 @@
 #include "VelmoraVersion.h"
 #include "conversion/DataFile.h"
 #include "conversion/DefaultDataFile.h"
+#include "conversion/FileError.h"
 #include "conversion/KRRegistry.h"
 
 namespace {
@@ -48,7 +49,13 @@ TParams TCatalogueDocument::ReadState() {
     }
   };
   TParams state;
-  state.NameFile = text(QStringLiteral("NameFile"), DefaultDataFile());
+  // A data folder that cannot be made leaves no default file; installing the catalogue reports why.
+  QString defaultFile;
+  try {
+    defaultFile = DefaultDataFile();
+  } catch (const EFileError&) {
+  }
+  state.NameFile = text(QStringLiteral("NameFile"), defaultFile);
   state.Top = integer(QStringLiteral("Top"), defaults.Top);
   state.Left = integer(QStringLiteral("Left"), defaults.Left);
   state.TabIndex = integer(QStringLiteral("TabIndex"), defaults.TabIndex);
@@ -56,6 +63,11 @@ TParams TCatalogueDocument::ReadState() {
   state.BoxOut = integer(QStringLiteral("BoxOut"), defaults.BoxOut);
   state.PrecIndex = integer(QStringLiteral("PrecIndex"), defaults.PrecIndex);
   state.ValueIn = text(QStringLiteral("ValueIn"), defaults.ValueIn);
+  state.CategoryChoices = text(QStringLiteral("CategoryChoices"), defaults.CategoryChoices);
+  state.Favourites = text(QStringLiteral("Favourites"), defaults.Favourites);
+  state.History = text(QStringLiteral("History"), defaults.History);
+  state.GroupThousands = integer(QStringLiteral("GroupThousands"), defaults.GroupThousands);
+  state.DecimalSeparator = text(QStringLiteral("DecimalSeparator"), defaults.DecimalSeparator);
   return state;
 }
 
@@ -70,11 +82,17 @@ void TCatalogueDocument::WriteState(const TParams& state) {
   registry.WriteInteger(QStringLiteral("BoxOut"), state.BoxOut);
   registry.WriteInteger(QStringLiteral("PrecIndex"), state.PrecIndex);
   registry.WriteString(QStringLiteral("ValueIn"), state.ValueIn);
+  registry.WriteString(QStringLiteral("CategoryChoices"), state.CategoryChoices);
+  registry.WriteString(QStringLiteral("Favourites"), state.Favourites);
+  registry.WriteString(QStringLiteral("History"), state.History);
+  registry.WriteInteger(QStringLiteral("GroupThousands"), state.GroupThousands);
+  registry.WriteString(QStringLiteral("DecimalSeparator"), state.DecimalSeparator);
 }
 
 void TCatalogueDocument::OpenUserCatalogue(TParams& state) {
-  InstallBundledCatalogue();
+  // The state first: what the user keeps there must not be lost when the catalogue cannot be installed.
   state = ReadState();
+  InstallBundledCatalogue();
   Load(state.NameFile);
 }
 

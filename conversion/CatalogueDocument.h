@@ -28,9 +28,9 @@ class TCatalogueDocument : public QObject {
   // type, has its default; the data file's default is the default data file.
   static TParams ReadState();
   static void WriteState(const TParams& state);
-  // What the window does at start and velmora-cli without a file of its own: install the bundled catalogue
-  // when missing, read the saved state into `state`, then load the data file it names. The state is
-  // filled before the file is read, so a file that cannot be read still leaves the rest of the state.
+  // What the window does at start and velmora-cli without a file of its own: read the saved state into
+  // `state`, install the bundled catalogue when missing, then load the data file the state names. The
+  // state is filled first, so a catalogue that cannot be installed or read still leaves the state.
   void OpenUserCatalogue(TParams& state);
 
   // An empty, modified catalogue named "Beze jména.dat" in the folder of the current file (the default

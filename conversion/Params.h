@@ -12,4 +12,11 @@ struct TParams {
   qint32 BoxOut = 0;                      // the same for its output list
   qint32 PrecIndex = 0;                   // the chosen item of the decimals box; -1 when none
   QString ValueIn = QStringLiteral("1");  // the input text
+
+  // The finding and reading aids, each a value of its own beside those above.
+  QString CategoryChoices;    // each category's units and decimals (TCategoryMemory's text)
+  QString Favourites;         // starred units (TFavourites' text)
+  QString History;            // the last conversions (THistory's text)
+  qint32 GroupThousands = 0;  // 1: the result shows its thousands grouped
+  QString DecimalSeparator;   // "," or "."; empty for the system's
 };

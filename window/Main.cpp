@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -33,6 +35,7 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   CreateActions();
   CreateMenus();
   CreateControls();
+  CreateFindingAids();
   connect(&FDocument, &TCatalogueDocument::CatalogueChanged, this, &TFMain::BuildPages);
   connect(&FDocument, &TCatalogueDocument::StateChanged, this, &TFMain::ShowCaption);
   // Fixed size: the window always takes the size its content asks for, so it grows with the rows of tabs.
@@ -50,6 +53,8 @@ TFMain::~TFMain() {
 }
 
 void TFMain::FormCreate() {
+  // The aids come from the saved state also when the data file cannot be read, so closing keeps them.
+  const auto aids = qScopeGuard([this] { LoadAids(); });
   FDocument.OpenUserCatalogue(Params);
   MoveOntoAScreen(QPoint(Params.Left, Params.Top));
   const bool savedTabFits = Params.TabIndex >= 0 && Params.TabIndex < MainPage->Count();
@@ -77,8 +82,8 @@ void TFMain::FormShow() {
     const QSignalBlocker outputBlocker(page->OutputList());
     const QSignalBlocker precisionBlocker(cb_prec);
     const auto savedRow = [](const QListWidget* list, int row) { return row >= list->count() ? 0 : row; };
-    SelectRow(page->InputList(), savedRow(page->InputList(), Params.BoxIn));
-    SelectRow(page->OutputList(), savedRow(page->OutputList(), Params.BoxOut));
+    SelectUnit(page->InputList(), savedRow(page->InputList(), Params.BoxIn));
+    SelectUnit(page->OutputList(), savedRow(page->OutputList(), Params.BoxOut));
     // -1 is "no precision chosen"; any other index the list does not have gets the default.
     const bool precisionFits = Params.PrecIndex >= -1 && Params.PrecIndex < cb_prec->count();
     cb_prec->setCurrentIndex(precisionFits ? Params.PrecIndex : TParams().PrecIndex);
@@ -92,14 +97,24 @@ void TFMain::BuildPages() {
   MainPage->Clear();
   const TGroups& groups = FDocument.Groups();
   for (qsizetype number = 0; number < groups.size(); ++number) {
-    auto* page = new TCategoryPage(static_cast<int>(number), groups[number], Scaled(140));
+    auto* page = new TCategoryPage(static_cast<int>(number), groups[number], StarredUnits(groups[number]),
+                                   Scaled(140));
     connect(page->InputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
     connect(page->OutputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
+    connect(page->SwapButton(), &QPushButton::clicked, actSwap, &QAction::trigger);
+    connect(page, &TCategoryPage::StarToggled, this, &TFMain::ToggleStar);
     MainPage->AddTab(page, groups[number].Name);
   }
   actChange->setEnabled(!groups.isEmpty());
   actDelCat->setEnabled(!groups.isEmpty());
-  MainPage->SetCurrentIndex(active > 0 && active < MainPage->Count() ? active : 0);
+  {
+    // The tab's own choices come back below, once.
+    const QSignalBlocker tabsBlocker(MainPage);
+    MainPage->SetCurrentIndex(active > 0 && active < MainPage->Count() ? active : 0);
+  }
+  if (TCategoryPage* page = ActivePage()) page->SetFilter(edSearch->text());
+  ShowCategoryChoice();
+  Convert();
 }
 
 void TFMain::UpdateCaption(const QString& path, bool modified) {
@@ -114,14 +129,13 @@ void TFMain::ShowCaption() {
 void TFMain::Convert() {
   TCategoryPage* page = ActivePage();
   if (!page) return;
-  const QString separator = QLocale().decimalPoint();
-  const TConversion conversion =
-      RunConversion(FDocument.Groups(), MainPage->CurrentIndex(), SelectedRow(page->InputList()),
-                    SelectedRow(page->OutputList()), edIn->text(), cb_prec->currentText(),
-                    separator.isEmpty() ? QChar(u'.') : separator.front());
+  const TConversion conversion = RunConversion(
+      FDocument.Groups(), MainPage->CurrentIndex(), SelectedUnit(page->InputList()),
+      SelectedUnit(page->OutputList()), edIn->text(), cb_prec->currentText(), DecimalSeparator());
   lbIn->setText(conversion.InLabel);
   lbOut->setText(conversion.OutLabel);
-  edOut->setText(conversion.Output);
+  ShowResult(conversion);
+  RememberCategoryChoice(cb_prec->currentIndex());
   // Said beside the fields, not in a box: a box would take the keys the user is still typing.
   lbError->setText(conversion.Error.value_or(QString()));
   lbError->setToolTip(lbError->text());

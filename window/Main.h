@@ -3,15 +3,25 @@
 #pragma once
 
 #include "conversion/CatalogueDocument.h"
+#include "conversion/CategoryMemory.h"
+#include "conversion/Favourites.h"
+#include "conversion/History.h"
 #include "conversion/Params.h"
 
 #include <QMainWindow>
+#include <QSet>
 
 class QAction;
+class QActionGroup;
+class QListWidgetItem;
+class QTimer;
+class TAllUnitsWindow;
+struct TConversion;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class TCategoryPage;
@@ -60,6 +70,9 @@ class TFMain : public QMainWindow {
   void actNewCatExecute();
   void actDelCatExecute();
   void actAboutExecute();
+  void actSwapExecute();
+  void actSearchExecute();
+  void actAllUnitsExecute();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -89,6 +102,28 @@ class TFMain : public QMainWindow {
   void ShowHelp(int helpContext);
   int FocusedHelpContext() const;
 
+  // The finding and reading aids: the search field, the swap, starred units, each category's own
+  // choices, the factor line, all units at once, grouped thousands, the separator and the history.
+  void CreateFindingAids();
+  QWidget* CreateSearchBar();
+  void CreateViewMenu();
+  void SearchChanged(const QString& typed);
+  void ChooseFound(const QListWidgetItem* item);
+  void TabChanged();
+  void ShowCategoryChoice();
+  void RememberCategoryChoice(int precision);
+  void ToggleStar(int unit);
+  QChar DecimalSeparator() const;
+  void ShowResult(const TConversion& conversion);
+  // Between the aids and the saved state.
+  void LoadAids();
+  void CollectAids();
+  void RefreshAllUnits();
+  void RecordHistory();
+  void ShowHistoryMenu();
+  void RestoreFromHistory(const THistoryEntry& entry);
+  QSet<int> StarredUnits(const TGroupRec& category) const;
+
   void ShowCaption();
 
   TCatalogueDocument FDocument;
@@ -101,6 +136,9 @@ class TFMain : public QMainWindow {
   TInputEdit* edIn = nullptr;
   QLineEdit* edOut = nullptr;
   QLabel* lbError = nullptr;
+  QLabel* lbFactor = nullptr;
+  QLineEdit* edSearch = nullptr;
+  QListWidget* lbFound = nullptr;
   QPushButton* btPaste = nullptr;
   QPushButton* btCopy2 = nullptr;
   QPushButton* btClear = nullptr;
@@ -129,6 +167,19 @@ class TFMain : public QMainWindow {
   QAction* EditSelectAll = nullptr;
   QAction* HelpContents = nullptr;
   QAction* HelpTopicSearch = nullptr;
+  QAction* actSwap = nullptr;
+  QAction* actSearch = nullptr;
+  QAction* actAllUnits = nullptr;
+  QAction* actGroupThousands = nullptr;
+  QAction* actHistory = nullptr;
+  QActionGroup* FSeparators = nullptr;
+
+  TAllUnitsWindow* FAllUnits = nullptr;
+  QTimer* FHistoryTimer = nullptr;
+  TCategoryMemory FCategoryMemory;
+  TFavourites FFavourites;
+  THistory FHistory;
+  QString FPlainOutput;  // the result without grouping, as Copy takes it
 
   THelpWindow* FHelp = nullptr;
 };

@@ -29,9 +29,9 @@ void TFMain::btCopy2Click() {
   edIn->setFocus();
 }
 
+// The plain number, also when the field shows its thousands grouped.
 void TFMain::btCopyClick() {
-  edOut->selectAll();
-  edOut->copy();
+  QApplication::clipboard()->setText(FPlainOutput);
   edOut->setCursorPosition(0);
   edIn->setFocus();
 }

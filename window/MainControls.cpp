@@ -137,6 +137,7 @@ void TFMain::CreateControls() {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(Scaled(4));
+  layout->addWidget(CreateSearchBar());
   layout->addWidget(MainPage);
   layout->addWidget(panel);
   setCentralWidget(central);
@@ -177,6 +178,12 @@ QWidget* TFMain::CreateDataPanel() {
   QPalette dark = lbError->palette();
   dark.setColor(QPalette::WindowText, QColor(0x9c, 0, 0));
   lbError->setPalette(dark);
+
+  // How the two units relate, for the pair chosen: the factor, exact or rounded, or the formula.
+  lbFactor = Label("lbFactor");
+  lbFactor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  lbFactor->setMinimumHeight(lbFactor->fontMetrics().height());
+  lbFactor->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   btPaste = Button("btPaste", tr("&Vložit"), tr("Vložení obsahu střižny do vstupního pole"));
   btCopy2 = Button("btCopy2", tr("K&opírovat"), tr("Kopírování obsahu vstupního pole do střižny"));
@@ -260,11 +267,12 @@ QWidget* TFMain::CreateDataPanel() {
   grid->addWidget(edIn, 1, 0);
   grid->addWidget(edOut, 1, 1);
   grid->addWidget(lbError, 2, 0, 1, 2);
-  grid->addLayout(inputButtons, 3, 0);
-  grid->addLayout(outputButtons, 3, 1);
-  grid->addWidget(Label3, 4, 0);
-  grid->addWidget(cbEval, 5, 0);
-  grid->addLayout(bottomRight, 4, 1, 2, 1);
+  grid->addWidget(lbFactor, 3, 0, 1, 2);
+  grid->addLayout(inputButtons, 4, 0);
+  grid->addLayout(outputButtons, 4, 1);
+  grid->addWidget(Label3, 5, 0);
+  grid->addWidget(cbEval, 6, 0);
+  grid->addLayout(bottomRight, 5, 1, 2, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
   return pnData;

@@ -101,9 +101,10 @@ void TFMain::CollectParams() {
   Params.Left = x();
   Params.TabIndex = MainPage->CurrentIndex();
   if (const TCategoryPage* page = ActivePage()) {
-    Params.BoxIn = SelectedRow(page->InputList());
-    Params.BoxOut = SelectedRow(page->OutputList());
+    Params.BoxIn = SelectedUnit(page->InputList());
+    Params.BoxOut = SelectedUnit(page->OutputList());
   }
   Params.PrecIndex = cb_prec->currentIndex();
   Params.ValueIn = edIn->text();
+  CollectAids();
 }

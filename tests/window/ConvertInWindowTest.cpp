@@ -63,14 +63,30 @@ class ConvertInWindowTest : public QObject {
     QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbOut")).text(), QStringLiteral("metre"));
   }
 
-  void switchingTabsConvertsNothing() {
+  // Each category shows its own last units and decimals, with a fresh result, at once; the first units on a
+  // first visit.
+  void switchingTabsShowsTheCategorysOwnChoices() {
+    auto& tabs = Find<TWrappingTabControl>(*Window, QStringLiteral("MainPage"));
+    auto& precision = Find<QComboBox>(*Window, QStringLiteral("cb_prec"));
     Input().setText(QStringLiteral("2,5"));
-    Find<TWrappingTabControl>(*Window, QStringLiteral("MainPage")).SetCurrentIndex(1);
-    QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
+    tabs.SetCurrentIndex(1);
+    QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbIn")).text(), QStringLiteral("kelvin"));
+    QCOMPARE(Output(), QStringLiteral("2,5"));
     List("LBIn1").setCurrentRow(1);
     List("LBOut1").setCurrentRow(2);
+    precision.setCurrentIndex(2);
     Input().setText(QStringLiteral("100"));
-    QCOMPARE(Output(), QStringLiteral("212"));
+    QCOMPARE(Output(), QStringLiteral("212,0"));
+
+    tabs.SetCurrentIndex(0);
+    QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbIn")).text(), QStringLiteral("kilometre"));
+    QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbOut")).text(), QStringLiteral("inch"));
+    QCOMPARE(precision.currentIndex(), 0);
+    QCOMPARE(Output(), QStringLiteral("3937007,87401575"));
+    tabs.SetCurrentIndex(1);
+    QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbOut")).text(), QStringLiteral("Fahrenheit"));
+    QCOMPARE(precision.currentIndex(), 2);
+    QCOMPARE(Output(), QStringLiteral("212,0"));
   }
 
   // What gives no number says why in the line under the fields, never in a box that would take the keys

@@ -27,8 +27,8 @@ struct TShown {
 TShown Shown(const TFMain& window) {
   const auto& tabs = Find<TWrappingTabControl>(window, QStringLiteral("MainPage"));
   const auto* page = qobject_cast<const TCategoryPage*>(tabs.CurrentPage());
-  return {tabs.CurrentIndex(), page ? SelectedRow(page->InputList()) : -2,
-          page ? SelectedRow(page->OutputList()) : -2,
+  return {tabs.CurrentIndex(), page ? SelectedUnit(page->InputList()) : -2,
+          page ? SelectedUnit(page->OutputList()) : -2,
           Find<QComboBox>(window, QStringLiteral("cb_prec")).currentIndex()};
 }
 

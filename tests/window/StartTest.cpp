@@ -36,8 +36,8 @@ class StartTest : public QObject {
     const auto& tabs = Find<TWrappingTabControl>(window, QStringLiteral("MainPage"));
     QCOMPARE(tabs.Count(), bundled.size());
     QCOMPARE(tabs.CurrentIndex(), 0);
-    QCOMPARE(SelectedRow(&Find<QListWidget>(window, QStringLiteral("LBIn0"))), 0);
-    QCOMPARE(SelectedRow(&Find<QListWidget>(window, QStringLiteral("LBOut0"))), 0);
+    QCOMPARE(SelectedUnit(&Find<QListWidget>(window, QStringLiteral("LBIn0"))), 0);
+    QCOMPARE(SelectedUnit(&Find<QListWidget>(window, QStringLiteral("LBOut0"))), 0);
     QCOMPARE(Find<QComboBox>(window, QStringLiteral("cb_prec")).currentText(), QStringLiteral("-"));
     QCOMPARE(Find<QComboBox>(window, QStringLiteral("cbEval")).currentText(), QStringLiteral("+"));
     QCOMPARE(Find<QLineEdit>(window, QStringLiteral("edIn")).text(), QStringLiteral("1"));

@@ -223,6 +223,14 @@ class WindowLayoutTest : public QObject {
                                   << "&Nápověda" << QKeySequence(QStringLiteral("F1"));
     QTest::newRow("HelpTopicSearch") << "HelpTopicSearch"
                                      << "&Nápověda" << QKeySequence(QStringLiteral("F1"));
+    QTest::newRow("actSearch") << "actSearch"
+                               << "&Hledat jednotku" << QKeySequence(QStringLiteral("Ctrl+F"));
+    QTest::newRow("actSwap") << "actSwap"
+                             << "P&rohodit jednotky" << QKeySequence(QStringLiteral("Ctrl+R"));
+    QTest::newRow("actAllUnits") << "actAllUnits"
+                                 << "&Všechny jednotky" << QKeySequence(QStringLiteral("Ctrl+U"));
+    QTest::newRow("actGroupThousands") << "actGroupThousands"
+                                       << "Oddělovat &tisíce" << QKeySequence();
   }
 
   void actionsCarryTheirCaptionsAndShortcuts() {
@@ -245,11 +253,13 @@ class WindowLayoutTest : public QObject {
       titles << entry->text();
       items << MenuItems(*entry->menu());
     }
-    QCOMPARE(titles, (QStringList{"&Soubor", "&Úpravy", "&Změny", "&Nápověda"}));
+    QCOMPARE(titles, (QStringList{"&Soubor", "&Úpravy", "&Změny", "&Zobrazení", "&Nápověda"}));
     QCOMPARE(items[0], (QStringList{"actNew", "actOpen", "-", "actSave", "actSaveAs", "-", "actExit"}));
     QCOMPARE(items[1], (QStringList{"EditCopy", "EditCut", "EditPaste", "-", "EditSelectAll"}));
     QCOMPARE(items[2], (QStringList{"actChange", "actNewCat", "actDelCat"}));
-    QCOMPARE(items[3], (QStringList{"HelpTopicSearch", "-", "actAbout"}));
+    QCOMPARE(items[3],
+             (QStringList{"actSearch", "actSwap", "actAllUnits", "-", "actGroupThousands", "actSeparator"}));
+    QCOMPARE(items[4], (QStringList{"HelpTopicSearch", "-", "actAbout"}));
     QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).toolTip(), QStringLiteral("Vystřihnout"));
     QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).statusTip(),
              QStringLiteral("Vystřihnout vybraný text"));

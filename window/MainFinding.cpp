@@ -1,0 +1,178 @@
+// Finding units: the search field, the swap of the two units, starred units, and each category's own
+// choices of units and decimals.
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "conversion/SearchKey.h"
+#include "help/HelpWindow.h"
+#include "window/CategoryPage.h"
+#include "window/Main.h"
+#include "window/WrappingTabControl.h"
+
+namespace {
+
+constexpr int CategoryRole = Qt::UserRole;
+constexpr int UnitRole = Qt::UserRole + 1;
+
+// Esc in the search field clears it; in an empty field it is the window's Esc as anywhere else.
+class TSearchKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* field = static_cast<QLineEdit*>(watched);
+    if (event->type() != QEvent::KeyPress || field->text().isEmpty()) return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    field->clear();
+    return true;
+  }
+};
+
+}  // namespace
+
+QWidget* TFMain::CreateSearchBar() {
+  auto* bar = new QWidget;
+  edSearch = new QLineEdit;
+  edSearch->setObjectName(QStringLiteral("edSearch"));
+  edSearch->setProperty(HelpContextProperty, hcMainWindow);
+  edSearch->setPlaceholderText(tr("Hledat jednotku (Ctrl+F)"));
+  edSearch->setToolTip(tr("Část jména nebo značky jednotky; na velikosti písmen a diakritice nezáleží"));
+  edSearch->setStatusTip(edSearch->toolTip());
+  edSearch->setClearButtonEnabled(true);
+  edSearch->installEventFilter(new TSearchKeys(edSearch));
+  connect(edSearch, &QLineEdit::textChanged, this, &TFMain::SearchChanged);
+
+  lbFound = new QListWidget;
+  lbFound->setObjectName(QStringLiteral("lbFound"));
+  lbFound->setProperty(HelpContextProperty, hcMainWindow);
+  lbFound->setToolTip(tr("Jednotky jiných kategorií; Enter nebo klepnutí přepne na jejich záložku"));
+  lbFound->setMaximumHeight(Scaled(90));
+  lbFound->hide();
+  connect(lbFound, &QListWidget::itemActivated, this, &TFMain::ChooseFound);
+  connect(lbFound, &QListWidget::itemClicked, this, &TFMain::ChooseFound);
+  // Down from the search field goes on to what it found.
+  connect(edSearch, &QLineEdit::returnPressed, this, [this] {
+    if (lbFound->isVisible() && lbFound->count() > 0) ChooseFound(lbFound->item(0));
+  });
+
+  auto* layout = new QVBoxLayout(bar);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(edSearch);
+  layout->addWidget(lbFound);
+  return bar;
+}
+
+void TFMain::SearchChanged(const QString& typed) {
+  lbFound->clear();
+  TCategoryPage* page = ActivePage();
+  if (page != nullptr && page->SetFilter(typed)) {
+    lbFound->hide();
+    return;
+  }
+  if (typed.isEmpty()) {
+    lbFound->hide();
+    return;
+  }
+  // Nothing here: the other categories' units that match, "palec – Délka".
+  const TGroups& groups = FDocument.Groups();
+  for (int category = 0; category < groups.size(); ++category)
+    for (int unit = 0; unit < groups[category].Units.size(); ++unit) {
+      if (!MatchesSearch(groups[category].Units[unit].Name, typed)) continue;
+      auto* item = new QListWidgetItem(
+          tr("%1 – %2").arg(groups[category].Units[unit].Name, groups[category].Name), lbFound);
+      item->setData(CategoryRole, category);
+      item->setData(UnitRole, unit);
+    }
+  lbFound->setVisible(true);
+  if (lbFound->count() == 0) new QListWidgetItem(tr("Žádná jednotka tomu neodpovídá"), lbFound);
+}
+
+void TFMain::ChooseFound(const QListWidgetItem* item) {
+  if (item == nullptr || !item->data(CategoryRole).isValid()) return;
+  const int category = item->data(CategoryRole).toInt();
+  const int unit = item->data(UnitRole).toInt();
+  edSearch->clear();
+  MainPage->SetCurrentIndex(category);
+  if (TCategoryPage* page = ActivePage()) {
+    SelectUnit(page->InputList(), unit);
+    page->InputList()->setFocus();
+  }
+}
+
+void TFMain::TabChanged() {
+  if (TCategoryPage* page = ActivePage()) page->SetFilter(edSearch->text());
+  ShowCategoryChoice();
+  Convert();
+}
+
+// The category's own last units and decimals; the first units on a first visit.
+void TFMain::ShowCategoryChoice() {
+  TCategoryPage* page = ActivePage();
+  if (page == nullptr) return;
+  const TGroupRec& category = FDocument.Groups()[MainPage->CurrentIndex()];
+  const std::optional<TCategoryChoice> choice = FCategoryMemory.Choice(category.Name);
+  const QSignalBlocker inputBlocker(page->InputList());
+  const QSignalBlocker outputBlocker(page->OutputList());
+  const QSignalBlocker precisionBlocker(cb_prec);
+  // A unit since renamed or removed counts as a first visit.
+  const auto unit = [&category](const QString& name) {
+    const int index = TCategoryMemory::UnitIndex(category, name);
+    return index >= 0 || category.Units.isEmpty() ? index : 0;
+  };
+  SelectUnit(page->InputList(), unit(choice ? choice->In : QString()));
+  SelectUnit(page->OutputList(), unit(choice ? choice->Out : QString()));
+  if (choice && choice->Precision >= -1 && choice->Precision < cb_prec->count())
+    cb_prec->setCurrentIndex(choice->Precision);
+}
+
+void TFMain::RememberCategoryChoice(int precision) {
+  const TCategoryPage* page = ActivePage();
+  if (page == nullptr) return;
+  const TGroupRec& category = FDocument.Groups()[MainPage->CurrentIndex()];
+  const auto name = [&category](int unit) { return unit >= 0 ? category.Units[unit].Name : QString(); };
+  FCategoryMemory.Remember(category.Name, {name(SelectedUnit(page->InputList())),
+                                           name(SelectedUnit(page->OutputList())), precision});
+}
+
+void TFMain::actSwapExecute() {
+  TCategoryPage* page = ActivePage();
+  if (page == nullptr) return;
+  const int in = SelectedUnit(page->InputList());
+  const int out = SelectedUnit(page->OutputList());
+  {
+    const QSignalBlocker inputBlocker(page->InputList());
+    const QSignalBlocker outputBlocker(page->OutputList());
+    SelectUnit(page->InputList(), out);
+    SelectUnit(page->OutputList(), in);
+  }
+  Convert();
+}
+
+void TFMain::actSearchExecute() {
+  edSearch->setFocus(Qt::ShortcutFocusReason);
+  edSearch->selectAll();
+}
+
+QSet<int> TFMain::StarredUnits(const TGroupRec& category) const {
+  QSet<int> starred;
+  for (int unit = 0; unit < category.Units.size(); ++unit)
+    if (FFavourites.Contains(category.Name, category.Units[unit].Name)) starred.insert(unit);
+  return starred;
+}
+
+void TFMain::ToggleStar(int unit) {
+  const int category = MainPage->CurrentIndex();
+  if (category < 0) return;
+  FFavourites.Toggle(FDocument.Groups()[category].Name, FDocument.Groups()[category].Units[unit].Name);
+  // The lists are built anew in their new order; the choices of every category come back from memory.
+  BuildPages();
+}

@@ -1,0 +1,223 @@
+// Reading the result: the factor line, all units at once, grouped thousands and the decimal separator,
+// and the drop-down of the last conversions on the input field.
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "conversion/Converter.h"
+#include "conversion/FactorLine.h"
+#include "conversion/NumberFormat.h"
+#include "help/HelpWindow.h"
+#include "window/AllUnitsWindow.h"
+#include "window/CategoryPage.h"
+#include "window/InputEdit.h"
+#include "window/Main.h"
+#include "window/WrappingTabControl.h"
+
+namespace {
+
+// A conversion the user looked at for this long is one for the history; each keystroke is not.
+constexpr int HistoryDelayMs = 1500;
+
+QIcon ArrowIcon(int size) {
+  QPixmap arrow(size, size);
+  arrow.fill(Qt::transparent);
+  QPainter painter(&arrow);
+  QFont font = painter.font();
+  font.setPixelSize(size * 3 / 4);
+  painter.setFont(font);
+  painter.drawText(arrow.rect(), Qt::AlignCenter, QStringLiteral("▾"));
+  return QIcon(arrow);
+}
+
+}  // namespace
+
+void TFMain::CreateFindingAids() {
+  const auto make = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
+                           const QString& hint) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    action->setProperty(HelpContextProperty, hcMainWindow);
+    addAction(action);
+    return action;
+  };
+  actSwap = make("actSwap", tr("P&rohodit jednotky"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                 tr("Prohodit vstupní a výstupní jednotku"));
+  connect(actSwap, &QAction::triggered, this, &TFMain::actSwapExecute);
+  actSearch = make("actSearch", tr("&Hledat jednotku"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                   tr("Najít jednotku podle části jména nebo značky"));
+  connect(actSearch, &QAction::triggered, this, &TFMain::actSearchExecute);
+  actAllUnits = make("actAllUnits", tr("&Všechny jednotky"), QKeySequence(Qt::CTRL | Qt::Key_U),
+                     tr("Vstupní hodnota převedená na všechny jednotky kategorie"));
+  connect(actAllUnits, &QAction::triggered, this, &TFMain::actAllUnitsExecute);
+  actGroupThousands =
+      make("actGroupThousands", tr("Oddělovat &tisíce"), {},
+           tr("Výsledek s mezerami mezi skupinami tisíců; Kopírovat vždy vezme číslo bez nich"));
+  actGroupThousands->setCheckable(true);
+  connect(actGroupThousands, &QAction::toggled, this, &TFMain::Convert);
+
+  FSeparators = new QActionGroup(this);
+  for (const auto& [name, caption, value] :
+       {std::tuple{"actSeparatorSystem", tr("Podle &systému"), QString()},
+        std::tuple{"actSeparatorComma", tr("Čár&ka"), QStringLiteral(",")},
+        std::tuple{"actSeparatorPoint", tr("&Tečka"), QStringLiteral(".")}}) {
+    QAction* action = make(name, caption, {}, tr("Desetinný oddělovač výsledku"));
+    action->setCheckable(true);
+    action->setData(value);
+    FSeparators->addAction(action);
+  }
+  FSeparators->actions().constFirst()->setChecked(true);
+  connect(FSeparators, &QActionGroup::triggered, this, &TFMain::Convert);
+
+  actHistory = new QAction(ArrowIcon(fontMetrics().height()), tr("Poslední převody"), edIn);
+  actHistory->setObjectName(QStringLiteral("actHistory"));
+  actHistory->setToolTip(tr("Poslední převody (Alt+šipka dolů)"));
+  actHistory->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+  actHistory->setShortcutContext(Qt::WidgetShortcut);
+  edIn->addAction(actHistory, QLineEdit::TrailingPosition);
+  connect(actHistory, &QAction::triggered, this, &TFMain::ShowHistoryMenu);
+  connect(edIn, &QLineEdit::returnPressed, this, &TFMain::RecordHistory);
+  FHistoryTimer = new QTimer(this);
+  FHistoryTimer->setSingleShot(true);
+  FHistoryTimer->setInterval(HistoryDelayMs);
+  connect(FHistoryTimer, &QTimer::timeout, this, &TFMain::RecordHistory);
+
+  connect(MainPage, &TWrappingTabControl::CurrentChanged, this, &TFMain::TabChanged);
+  CreateViewMenu();
+}
+
+void TFMain::CreateViewMenu() {
+  auto* view = new QMenu(tr("&Zobrazení"), this);
+  view->setObjectName(QStringLiteral("View1"));
+  view->setProperty(HelpContextProperty, hcMainWindow);
+  view->addActions({actSearch, actSwap, actAllUnits});
+  view->addSeparator();
+  view->addAction(actGroupThousands);
+  QMenu* separator = view->addMenu(tr("&Desetinný oddělovač"));
+  separator->setObjectName(QStringLiteral("Separator1"));
+  separator->menuAction()->setObjectName(QStringLiteral("actSeparator"));
+  separator->addActions(FSeparators->actions());
+  // Before the help menu, which stays last.
+  const QList<QAction*> menus = menuBar()->actions();
+  menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.constLast(), view);
+}
+
+QChar TFMain::DecimalSeparator() const {
+  const QString chosen =
+      FSeparators->checkedAction() ? FSeparators->checkedAction()->data().toString() : QString();
+  if (!chosen.isEmpty()) return chosen.front();
+  const QString system = QLocale().decimalPoint();
+  return system.isEmpty() ? QChar(u'.') : system.front();
+}
+
+void TFMain::ShowResult(const TConversion& conversion) {
+  FPlainOutput = conversion.Output;
+  edOut->setText(actGroupThousands->isChecked() ? GroupedThousands(conversion.Output, DecimalSeparator())
+                                                : conversion.Output);
+  const TCategoryPage* page = ActivePage();
+  const int in = page ? SelectedUnit(page->InputList()) : -1;
+  const int out = page ? SelectedUnit(page->OutputList()) : -1;
+  const TGroupRec* category = page ? &FDocument.Groups()[MainPage->CurrentIndex()] : nullptr;
+  lbFactor->setText(in >= 0 && out >= 0
+                        ? FactorLine(category->Units[in], category->Units[out], DecimalSeparator())
+                        : QString());
+  lbFactor->setToolTip(lbFactor->text());
+  if (FAllUnits && FAllUnits->isVisible()) RefreshAllUnits();
+  if (!conversion.Output.isEmpty()) FHistoryTimer->start();
+}
+
+void TFMain::actAllUnitsExecute() {
+  if (!FAllUnits) FAllUnits = new TAllUnitsWindow(this);
+  RefreshAllUnits();
+  FAllUnits->show();
+  FAllUnits->raise();
+}
+
+void TFMain::RefreshAllUnits() {
+  const TCategoryPage* page = ActivePage();
+  if (page == nullptr) return FAllUnits->ShowRows(QString(), {});
+  const int category = MainPage->CurrentIndex();
+  const TGroupRec& group = FDocument.Groups()[category];
+  const int in = SelectedUnit(page->InputList());
+  QList<QPair<QString, QString>> rows;
+  for (int unit = 0; unit < group.Units.size(); ++unit) {
+    const TConversion run = RunConversion(FDocument.Groups(), category, in, unit, edIn->text(),
+                                          cb_prec->currentText(), DecimalSeparator());
+    const QString value =
+        actGroupThousands->isChecked() ? GroupedThousands(run.Output, DecimalSeparator()) : run.Output;
+    rows.append({group.Units[unit].Name, run.Error.value_or(value)});
+  }
+  FAllUnits->ShowRows(in >= 0 ? QStringLiteral("%1 %2").arg(edIn->text(), group.Units[in].Name) : group.Name,
+                      rows);
+}
+
+void TFMain::RecordHistory() {
+  FHistoryTimer->stop();
+  const TCategoryPage* page = ActivePage();
+  if (page == nullptr || FPlainOutput.isEmpty()) return;
+  const TGroupRec& category = FDocument.Groups()[MainPage->CurrentIndex()];
+  const int in = SelectedUnit(page->InputList());
+  const int out = SelectedUnit(page->OutputList());
+  if (in < 0 || out < 0) return;
+  FHistory.Add(
+      {edIn->text(), category.Name, category.Units[in].Name, category.Units[out].Name, FPlainOutput});
+}
+
+void TFMain::ShowHistoryMenu() {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("HistoryMenu"));
+  if (FHistory.Entries().isEmpty()) menu.addAction(tr("Zatím žádné převody"))->setEnabled(false);
+  for (const THistoryEntry& entry : FHistory.Entries())
+    connect(menu.addAction(entry.Caption()), &QAction::triggered, this,
+            [this, entry] { RestoreFromHistory(entry); });
+  menu.exec(edIn->mapToGlobal(QPoint(0, edIn->height())));
+}
+
+void TFMain::RestoreFromHistory(const THistoryEntry& entry) {
+  const TGroups& groups = FDocument.Groups();
+  for (int category = 0; category < groups.size(); ++category) {
+    if (NameKey(groups[category].Name) != NameKey(entry.Category)) continue;
+    MainPage->SetCurrentIndex(category);
+    TCategoryPage* page = ActivePage();
+    {
+      const QSignalBlocker inputBlocker(page->InputList());
+      const QSignalBlocker outputBlocker(page->OutputList());
+      SelectUnit(page->InputList(), TCategoryMemory::UnitIndex(groups[category], entry.In));
+      SelectUnit(page->OutputList(), TCategoryMemory::UnitIndex(groups[category], entry.Out));
+    }
+    edIn->setText(entry.Input);
+    Convert();
+    return;
+  }
+}
+
+void TFMain::LoadAids() {
+  FCategoryMemory = TCategoryMemory::FromText(Params.CategoryChoices);
+  FFavourites = TFavourites::FromText(Params.Favourites);
+  FHistory = THistory::FromText(Params.History);
+  actGroupThousands->setChecked(Params.GroupThousands != 0);
+  for (QAction* separator : FSeparators->actions())
+    if (separator->data().toString() == Params.DecimalSeparator) separator->setChecked(true);
+  // The lists were built before the stars were known.
+  if (!Params.Favourites.isEmpty()) BuildPages();
+}
+
+void TFMain::CollectAids() {
+  Params.CategoryChoices = FCategoryMemory.ToText();
+  Params.Favourites = FFavourites.ToText();
+  Params.History = FHistory.ToText();
+  Params.GroupThousands = actGroupThousands->isChecked() ? 1 : 0;
+  Params.DecimalSeparator = FSeparators->checkedAction()->data().toString();
+}
