@@ -1,0 +1,197 @@
+// The finding and reading aids of the main window, driven as a user drives them: search, swap, stars,
+// the factor line, all units at once, grouped thousands, the separator and the last conversions.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "tests/support/AppFixture.h"
+#include "tests/support/AppTestMain.h"
+#include "window/Main.h"
+#include "window/WrappingTabControl.h"
+
+namespace {
+
+const QString Units = QStringLiteral(
+    "[Délka]\r\nmetr (m)=1\r\nkilometr (km)=1000\r\npalec (in)=0.0254\r\nmíle (anglická, mi)=1609.344\r\n\r\n"
+    "[Teplota]\r\nkelvin (K)=1\r\nstupeň Celsia (°C)=X+273.15|X-273.15\r\n"
+    "stupeň Fahrenheita (°F)=(X-32)*5/9+273.15|(X-273.15)*9/5+32\r\n\r\n");
+
+QStringList Shown(const QListWidget& list) {
+  QStringList shown;
+  for (int row = 0; row < list.count(); ++row)
+    if (!list.item(row)->isHidden()) shown << list.item(row)->text();
+  return shown;
+}
+
+}  // namespace
+
+class FindingAidsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TAppFixture> Fixture;
+  std::unique_ptr<TFMain> Window;
+
+  template <typename T>
+  T& Get(const char* name) const {
+    return Find<T>(*Window, QString::fromLatin1(name));
+  }
+  QLineEdit& Input() const { return Get<QLineEdit>("edIn"); }
+  QString Output() const { return Get<QLineEdit>("edOut").text(); }
+  QString Label(const char* name) const { return Get<QLabel>(name).text(); }
+
+  // A window on the data file, closed and opened again to see what it kept.
+  void Start() {
+    Window = std::make_unique<TFMain>();
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+  }
+  void Restart() {
+    QVERIFY(Window->close());
+    Window.reset();
+    Start();
+  }
+
+ private slots:
+  // kilometres to inches on the first tab, input 2,5.
+  void init() {
+    Fixture = std::make_unique<TAppFixture>();
+    const auto state = Fixture->State();
+    state->setValue(QStringLiteral("NameFile"), Fixture->WriteDataFile(QStringLiteral("Units.dat"), Units));
+    state->setValue(QStringLiteral("BoxIn"), 1);
+    state->setValue(QStringLiteral("BoxOut"), 2);
+    state->setValue(QStringLiteral("ValueIn"), QStringLiteral("2,5"));
+    Start();
+  }
+
+  void cleanup() {
+    Window.reset();
+    Fixture.reset();
+  }
+
+  void searchFiltersBothListsWithoutCaseOrDiacritics() {
+    Get<QAction>("actSearch").trigger();
+    QCOMPARE(QApplication::focusWidget(), &Get<QLineEdit>("edSearch"));
+    QTest::keyClicks(&Get<QLineEdit>("edSearch"), QStringLiteral("MILE"));
+    QCOMPARE(Shown(Get<QListWidget>("LBIn0")), QStringList{"míle (anglická, mi)"});
+    QCOMPARE(Shown(Get<QListWidget>("LBOut0")), QStringList{"míle (anglická, mi)"});
+    QVERIFY(!Get<QListWidget>("lbFound").isVisible());
+    QTest::keyClick(&Get<QLineEdit>("edSearch"), Qt::Key_Escape);
+    QVERIFY(Get<QLineEdit>("edSearch").text().isEmpty());
+    QCOMPARE(Shown(Get<QListWidget>("LBIn0")).size(), 4);
+    QVERIFY(Window->isVisible());
+  }
+
+  // Nothing in this category: the matches of the others, and choosing one goes there.
+  void searchOffersOtherCategories() {
+    QTest::keyClicks(&Get<QLineEdit>("edSearch"), QStringLiteral("stupen"));
+    auto& found = Get<QListWidget>("lbFound");
+    QVERIFY(found.isVisible());
+    QCOMPARE(found.count(), 2);
+    QCOMPARE(found.item(1)->text(), QStringLiteral("stupeň Fahrenheita (°F) – Teplota"));
+    emit found.itemActivated(found.item(1));
+    QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 1);
+    QCOMPARE(Label("lbIn"), QStringLiteral("stupeň Fahrenheita (°F)"));
+    QVERIFY(Get<QLineEdit>("edSearch").text().isEmpty());
+  }
+
+  void swapExchangesTheUnitsAndConverts() {
+    QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
+    Get<QPushButton>("btSwap0").click();
+    QCOMPARE(Label("lbIn"), QStringLiteral("palec (in)"));
+    QCOMPARE(Label("lbOut"), QStringLiteral("kilometr (km)"));
+    QCOMPARE(Output(), QStringLiteral("6,35E-005"));
+    QTest::keyClick(&Input(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(Label("lbIn"), QStringLiteral("kilometr (km)"));
+  }
+
+  // Starred units stand first in both lists of their category, kept across a restart.
+  void starredUnitsStandFirst() {
+    auto* input = &Get<QListWidget>("LBIn0");
+    input->setFocus();
+    input->setCurrentRow(3);
+    QTest::keyClick(input, Qt::Key_D, Qt::ControlModifier);
+    Restart();
+    QCOMPARE(Get<QListWidget>("LBIn0").item(0)->text(), QStringLiteral("míle (anglická, mi)"));
+    QCOMPARE(Get<QListWidget>("LBOut0").item(0)->text(), QStringLiteral("míle (anglická, mi)"));
+    QCOMPARE(Get<QListWidget>("LBOut0").item(1)->text(), QStringLiteral("metr (m)"));
+    // Choices name units, not rows: the starred mile is still the input unit, now on the first row.
+    QCOMPARE(Label("lbIn"), QStringLiteral("míle (anglická, mi)"));
+    QCOMPARE(Get<QListWidget>("LBIn0").currentRow(), 0);
+    QCOMPARE(Output(), QStringLiteral("158400"));
+  }
+
+  void factorLineSaysHowTheUnitsRelate() {
+    QCOMPARE(Label("lbFactor"), QStringLiteral("1 kilometr (km) ≈ 39370,0787401575 palec (in)"));
+    Get<QListWidget>("LBIn0").setCurrentRow(3);
+    Get<QListWidget>("LBOut0").setCurrentRow(1);
+    QCOMPARE(Label("lbFactor"), QStringLiteral("1 míle (anglická, mi) = 1,609344 kilometr (km) · přesně"));
+    Get<TWrappingTabControl>("MainPage").SetCurrentIndex(1);
+    Get<QListWidget>("LBIn1").setCurrentRow(1);
+    Get<QListWidget>("LBOut1").setCurrentRow(2);
+    QCOMPARE(Label("lbFactor"), QStringLiteral("°F = °C × 1,8 + 32"));
+  }
+
+  void allUnitsFollowTheInputAndCopyAsCells() {
+    Get<QAction>("actAllUnits").trigger();
+    auto& table = Get<QTableWidget>("gdAllUnits");
+    QCOMPARE(table.rowCount(), 4);
+    QCOMPARE(table.item(0, 1)->text(), QStringLiteral("2500"));
+    QTest::keyClicks(&Input(), QStringLiteral("4"));
+    QCOMPARE(table.item(0, 1)->text(), QStringLiteral("4000"));
+    Get<QPushButton>("btCopyAll").click();
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("metr (m)\t4000\nkilometr (km)\t4\npalec (in)\t157480,31496063\n"
+                            "míle (anglická, mi)\t2,48548476894934\n"));
+    table.selectRow(1);
+    Get<QPushButton>("btCopyRows").click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kilometr (km)\t4\n"));
+  }
+
+  // Grouped for reading, plain for copying; the separator as chosen, kept across a restart.
+  void numbersAsPeopleReadThem() {
+    Get<QAction>("actGroupThousands").trigger();
+    QCOMPARE(Output(), QStringLiteral("98\u202F425,1968503937"));
+    Get<QPushButton>("btCopy").click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("98425,1968503937"));
+    Get<QAction>("actSeparatorPoint").trigger();
+    QCOMPARE(Output(), QStringLiteral("98\u202F425.1968503937"));
+    Restart();
+    QVERIFY(Get<QAction>("actGroupThousands").isChecked());
+    QCOMPARE(Output(), QStringLiteral("98\u202F425.1968503937"));
+  }
+
+  // Enter keeps a conversion in the drop-down of the input; choosing it brings it back, also after a restart.
+  void lastConversionsComeBack() {
+    QTest::keyClick(&Input(), Qt::Key_Return);
+    Get<TWrappingTabControl>("MainPage").SetCurrentIndex(1);
+    Input().setText(QStringLiteral("7"));
+    Restart();
+    QMenu* shown = nullptr;
+    QTimer::singleShot(0, [&shown] {
+      shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (shown && shown->actions().size() == 1) shown->actions().constFirst()->trigger();
+      if (shown) shown->close();
+    });
+    Input().setFocus();
+    QTest::keyClick(&Input(), Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 0);
+    QCOMPARE(Input().text(), QStringLiteral("2,5"));
+    QCOMPARE(Label("lbOut"), QStringLiteral("palec (in)"));
+    QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
+  }
+};
+
+VELMORA_APP_TEST_MAIN(FindingAidsTest)
+#include "FindingAidsTest.moc"
