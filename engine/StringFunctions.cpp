@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "AsciiCase.h"
+#include "Chars.h"
 #include "Functions.h"
 
 TStringExpression::TStringExpression(TParameterListPtr params, TStringFunction operation)

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "AsciiCase.h"
+#include "Chars.h"
 #include "ExtendedMath.h"
 #include "Functions.h"
 #include "TextToNumber.h"
