@@ -1,18 +1,20 @@
-// CreateExpression: one pass of recursive descent over the text, lexing as it goes; no token list.
+// CreateExpression: one pass over the text, lexing as it goes; no token list. The four binary levels share
+// one precedence-climbing loop, so an operand costs one frame of it whatever its level, and the faults that
+// the parser finds itself travel up as values: a text that the user is still typing is refused with one
+// exception, raised at the entry point, instead of one unwinding every frame of the parse.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 
-#include "AsciiCase.h"
+#include "Chars.h"
 #include "ExpEval.h"
 #include "Functions.h"
 #include "Literals.h"
 #include "NodeAllocator.h"
 #include "ObjectProperty.h"
 #include "Operators.h"
-#include "TextToNumber.h"
+#include "StackRoom.h"
 
 namespace {
 
@@ -23,47 +25,32 @@ constexpr std::array<std::string_view, 19> OperatorTexts = {"NOT", "^",   "*", "
 // The operator words in the order they are tried; a two-letter word matches the first one it begins.
 constexpr std::array<TOperator, 8> OperatorWords = {opNot, opDiv, opMod, opAnd, opShl, opShr, opOr, opXor};
 
-using TOperatorSet = std::uint32_t;
-constexpr TOperatorSet SetOf(std::initializer_list<TOperator> operators) {
-  TOperatorSet set = 0;
-  for (TOperator op : operators) set |= TOperatorSet{1} << op;
-  return set;
+// How tightly each operator binds two operands: relation 1, sum 2, product 3, power 4; NOT binds none.
+constexpr std::uint8_t RelationLevel = 1;
+constexpr std::uint8_t LowestLevel = RelationLevel;
+constexpr std::array<std::uint8_t, 19> BinaryLevels = {0, 4, 3, 3, 3, 3, 3, 3, 3, 2,
+                                                       2, 2, 2, 1, 1, 1, 1, 1, 1};
+
+constexpr bool IsUnary(TOperator op) {
+  return op == opNot || op == opPlus || op == opMinus;
 }
-constexpr TOperatorSet RelationOperators = SetOf({opEq, opNEq, opLT, opGT, opLTE, opGTE});
-constexpr TOperatorSet SumOperators = SetOf({opPlus, opMinus, opOr, opXor});
-constexpr TOperatorSet ProductOperators = SetOf({opMult, opDivide, opDiv, opMod, opAnd, opShl, opShr});
-constexpr TOperatorSet PowerOperators = SetOf({opExp});
-constexpr TOperatorSet UnaryOperators = SetOf({opNot, opPlus, opMinus});
 
 constexpr std::ptrdiff_t MaxNumberLength = 28;
 constexpr std::size_t MaxStringLength = 256;
 constexpr std::ptrdiff_t MaxHexDigits = 256;
 constexpr std::ptrdiff_t MaxHexSignificant = 8;
-// Stack the recursion may use: a 1 MiB thread stack keeps ample room for the caller and for reading
-// and destroying the tree.
-constexpr std::uintptr_t StackBudget = 256 * 1024;
 
-bool IsBlank(char c) {
-  return c >= 1 && c <= 32;
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-bool IsIdentifierChar(char c) {
-  return IsLetter(c) || IsDigit(c);
-}
-bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+// Stack left below the deepest parse for the caller, an error on its way up and the reads and the release
+// of the tree. Reads recurse once per level of unary operators and calls, as the parse does, but with
+// smaller frames: half of the rest is theirs.
+constexpr std::size_t KeptRoom = 32 * 1024;
+
 bool BeginsOperatorWord(char c) {
   return c == 'A' || c == 'D' || c == 'M' || c == 'N' || c == 'O' || c == 'S' || c == 'X';
 }
 
-std::uintptr_t StackPosition(const void* frame) {
-  return reinterpret_cast<std::uintptr_t>(frame);
+std::uintptr_t Address(const void* local) {
+  return reinterpret_cast<std::uintptr_t>(local);
 }
 
 struct TOperatorFound {
@@ -71,34 +58,43 @@ struct TOperatorFound {
   const char* Next;
 };
 
-// The parse operations give a node or raise. They give null only when the nesting has grown too deep, and
-// every caller passes that on: leaving a deep nest then costs plain returns, not an exception unwinding
-// thousands of frames.
+// A fault found by the parser itself, raised once parsing has stopped.
+struct TFault {
+  enum TKind : std::uint8_t { Expression, Conversion, Overflow } Kind;
+  std::string Message;
+};
+
+// The parse operations give a node, or null once they have recorded a fault, which every caller passes on.
+// Errors of the constructors, of the kind questions and of the resolver still come as exceptions.
 class TParser {
  public:
   TParser(std::string_view text, const TIdentifierFunction& resolver, const void* stackBase)
       : Pos(text.data()),
         End(text.data() + std::min(text.find('\0'), text.size())),
         Resolver(resolver),
-        StackBase(StackPosition(stackBase)) {}
+        StackFloor(Address(stackBase) - ParseRoom(stackBase)) {}
 
   IValueRef Parse();
+  const TFault& FaultFound() const { return *Fault; }
 
  private:
+  static std::size_t ParseRoom(const void* stackBase);
+
   char At(const char* position) const { return position < End ? *position : '\0'; }
   char Current() const { return At(Pos); }
-  void SkipBlanks();
-  bool AtEndMark() const;
-  std::optional<TOperatorFound> ReadOperator(const char* position);
+  void SkipBlanks() {
+    while (IsBlank(Current())) ++Pos;
+  }
+  bool AtEndMark() const {
+    const char c = Current();
+    return c == '\0' || c == ')' || c == ',';
+  }
+  std::optional<TOperatorFound> ReadOperator();
   std::optional<TOperatorFound> OperatorAt(const char* position) const;
-  bool TooDeep() const;
+  std::nullptr_t Fail(TFault::TKind kind, std::string message);
+  std::nullptr_t Fail(std::string message) { return Fail(TFault::Expression, std::move(message)); }
 
-  template <IValueRef (TParser::*Operand)(), TOperatorSet Operators>
-  IValueRef ParseLevel();
-  IValueRef ParseRelation();
-  IValueRef ParseSum();
-  IValueRef ParseProduct();
-  IValueRef ParsePower();
+  IValueRef ParseBinary(std::uint8_t minLevel);
   IValueRef ParsePropertyChain();
   IValueRef ParseFactor();
   IValueRef ParseIdentifier();
@@ -109,25 +105,28 @@ class TParser {
   const char* Pos;
   const char* const End;
   const TIdentifierFunction& Resolver;
-  const std::uintptr_t StackBase;
+  const std::uintptr_t StackFloor;
   const char* LastOperatorAt = nullptr;
   std::optional<TOperatorFound> LastOperator;
+  std::optional<TFault> Fault;
 };
 
-void TParser::SkipBlanks() {
-  while (IsBlank(Current())) ++Pos;
+std::size_t TParser::ParseRoom(const void* stackBase) {
+  const std::size_t room = StackRoom(stackBase);
+  return room > KeptRoom ? (room - KeptRoom) / 2 : 0;
 }
 
-bool TParser::AtEndMark() const {
-  const char c = Current();
-  return c == '\0' || c == ')' || c == ',';
+std::nullptr_t TParser::Fail(TFault::TKind kind, std::string message) {
+  Fault = TFault{kind, std::move(message)};
+  return nullptr;
 }
 
-// The level loops ask at the same position one after another; the last answer is kept.
-std::optional<TOperatorFound> TParser::ReadOperator(const char* position) {
-  if (position != LastOperatorAt) {
-    LastOperatorAt = position;
-    LastOperator = OperatorAt(position);
+// A loop that ends at an operator of a looser level hands it to the loop below, which asks at the same
+// position again: the last answer is kept.
+std::optional<TOperatorFound> TParser::ReadOperator() {
+  if (Pos != LastOperatorAt) {
+    LastOperatorAt = Pos;
+    LastOperator = OperatorAt(Pos);
   }
   return LastOperator;
 }
@@ -172,62 +171,37 @@ std::optional<TOperatorFound> TParser::OperatorAt(const char* position) const {
   return std::nullopt;
 }
 
-// Deep nesting ends in an error of our own rather than an exhausted stack; what counts is the stack
-// really used since CreateExpression began.
-bool TParser::TooDeep() const {
-  const std::uintptr_t here = StackPosition(__builtin_frame_address(0));
-  const std::uintptr_t used = here < StackBase ? StackBase - here : here - StackBase;
-  return used > StackBudget;
-}
-
 IValueRef TParser::Parse() {
-  IValueRef root = ParseRelation();
-  if (!root) throw EExpression("Expression too deeply nested");
-  if (Pos != End) throw EExpression(std::string(1, *Pos) + " not appropriate");
+  IValueRef root = ParseBinary(LowestLevel);
+  if (root && Pos != End) return Fail(std::string(1, *Pos) + " not appropriate");
   return root;
 }
 
-// level = operand { operator operand }, grouping to the left; the common loop of the four binary levels
-template <IValueRef (TParser::*Operand)(), TOperatorSet Operators>
-IValueRef TParser::ParseLevel() {
-  IValueRef left = (this->*Operand)();
+// expression = chain { operator chain }: relation, sum, product and power from the loosest level to the
+// tightest, each grouping to the left. A loop takes the operators of minLevel and tighter; the right
+// operand of an operator is parsed one level tighter, so an operator of the same level comes back here.
+IValueRef TParser::ParseBinary(std::uint8_t minLevel) {
+  IValueRef left = ParsePropertyChain();
   if (!left) return nullptr;
   for (;;) {
     SkipBlanks();
     if (AtEndMark()) return left;
-    const std::optional<TOperatorFound> found = ReadOperator(Pos);
-    if (!found || (Operators & (TOperatorSet{1} << found->Operator)) == 0) return left;
+    const std::optional<TOperatorFound> found = ReadOperator();
+    if (!found) return left;
+    const std::uint8_t level = BinaryLevels[found->Operator];
+    if (level < minLevel || level == 0) return left;
     Pos = found->Next;
-    IValueRef right = (this->*Operand)();
+    IValueRef right = ParseBinary(static_cast<std::uint8_t>(level + 1));
     if (!right) return nullptr;
-    if (Operators == RelationOperators)
+    if (level == RelationLevel)
       left = MakeNode<TRelationalOp>(found->Operator, std::move(left), std::move(right));
     else
       left = MakeNode<TBinaryOp>(found->Operator, std::move(left), std::move(right));
   }
 }
 
-// relation = sum { ("=" | "<>" | "<" | ">" | "<=" | ">=") sum }
-IValueRef TParser::ParseRelation() {
-  return ParseLevel<&TParser::ParseSum, RelationOperators>();
-}
-
-// sum = product { ("+" | "-" | OR | XOR) product }
-IValueRef TParser::ParseSum() {
-  return ParseLevel<&TParser::ParseProduct, SumOperators>();
-}
-
-// product = power { ("*" | "/" | DIV | MOD | AND | SHL | SHR) power }
-IValueRef TParser::ParseProduct() {
-  return ParseLevel<&TParser::ParsePower, ProductOperators>();
-}
-
-// power = chain { "^" chain }
-IValueRef TParser::ParsePower() {
-  return ParseLevel<&TParser::ParsePropertyChain, PowerOperators>();
-}
-
-// chain = factor { "." name }, selections only while the value is an object
+// chain = factor { "." name }, selections only while the value is an object; every factor's kind is
+// asked, so that a kind its operator refuses surfaces while parsing
 IValueRef TParser::ParsePropertyChain() {
   SkipBlanks();
   IValueRef node = ParseFactor();
@@ -245,36 +219,37 @@ IValueRef TParser::ParsePropertyChain() {
   return node;
 }
 
-// factor = (NOT | "+" | "-") factor | hex | string | number | "(" relation ")" | identifier
+// factor = (NOT | "+" | "-") factor | hex | string | number | "(" expression ")" | identifier
 IValueRef TParser::ParseFactor() {
-  if (TooDeep()) return nullptr;
+  // Deep nesting ends in an error of our own rather than an exhausted stack.
+  const char here = 0;
+  if (Address(&here) < StackFloor) return Fail("Expression too deeply nested");
   SkipBlanks();
-  if (const std::optional<TOperatorFound> found = ReadOperator(Pos)) {
+  if (const std::optional<TOperatorFound> found = ReadOperator()) {
     const TOperator op = found->Operator;
-    if ((UnaryOperators & (TOperatorSet{1} << op)) == 0)
-      throw EExpression(std::string(OperatorNames[op]) + " not allowed here");
+    if (!IsUnary(op)) return Fail(std::string(OperatorNames[op]) + " not allowed here");
     Pos = found->Next;
     IValueRef operand = ParseFactor();
     if (!operand) return nullptr;
     return MakeNode<TUnaryOp>(op, std::move(operand));
   }
   const char c = Current();
-  if (c == '$') return ReadHexNumber();
-  if (c == '\'') return ReadStringLiteral();
   if (IsDigit(c)) return ReadNumber();
   if (IsLetter(c)) return ParseIdentifier();
   if (c == '(') {
     ++Pos;
-    IValueRef node = ParseRelation();
+    IValueRef node = ParseBinary(LowestLevel);
     if (!node) return nullptr;
-    if (Current() != ')') throw EExpression(" ) expected");
+    if (Current() != ')') return Fail(" ) expected");
     ++Pos;
     return node;
   }
-  throw EExpression(AtEndMark() ? "Unexpected end of factor" : "Syntax error");
+  if (c == '$') return ReadHexNumber();
+  if (c == '\'') return ReadStringLiteral();
+  return Fail(AtEndMark() ? "Unexpected end of factor" : "Syntax error");
 }
 
-// identifier = name [ "(" relation { "," relation } ")" ]
+// identifier = name [ "(" expression { "," expression } ")" ]
 IValueRef TParser::ParseIdentifier() {
   const char* start = Pos;
   while (IsIdentifierChar(Current())) ++Pos;
@@ -291,17 +266,17 @@ IValueRef TParser::ParseIdentifier() {
     params = std::make_unique<TParameterList>();
     do {
       ++Pos;
-      IValueRef param = ParseRelation();
+      IValueRef param = ParseBinary(LowestLevel);
       if (!param) return nullptr;
       params->Add(std::move(param));
     } while (Current() == ',');
-    if (Current() != ')') throw EExpression("Incorrectly formed parameters");
+    if (Current() != ')') return Fail("Incorrectly formed parameters");
     ++Pos;
   }
   IValueRef node = CreateFunction(name, params);
   if (!node && Resolver) node = Resolver(name, params);
-  if (!node) throw EExpression("Unknown Identifier " + name);
-  if (!node->ValidParameters()) throw EExpression("Invalid parameters to " + name);
+  if (!node) return Fail("Unknown Identifier " + name);
+  if (!node->ValidParameters()) return Fail("Invalid parameters to " + name);
   return node;
 }
 
@@ -320,13 +295,13 @@ IValueRef TParser::ReadNumber() {
       ++Pos;
       if (Current() == '-') ++Pos;
       state = Exponent;
-      if (!IsDigit(Current())) throw EExpression("Bad numeric format");
+      if (!IsDigit(Current())) return Fail("Bad numeric format");
     } else if (c == '.' || c == 'E' || c == 'e') {
-      throw EExpression("Bad numeric format");
+      return Fail("Bad numeric format");
     } else {
       break;
     }
-    if (Pos - start > MaxNumberLength) throw EExpression("Bad numeric format");
+    if (Pos - start > MaxNumberLength) return Fail("Bad numeric format");
   }
 
   if (state == IntegerPart) {
@@ -334,7 +309,7 @@ IValueRef TParser::ReadNumber() {
     for (const char* digit = start; digit != Pos && value <= INT32_MAX; ++digit)
       value = value * 10 + static_cast<std::uint64_t>(*digit - '0');
     if (value > INT32_MAX)
-      throw EConvertError("'" + std::string(start, Pos) + "' is not a valid integer value");
+      return Fail(TFault::Conversion, "'" + std::string(start, Pos) + "' is not a valid integer value");
     return MakeNode<TIntegerLiteral>(static_cast<std::int32_t>(value));
   }
   double value = 0;
@@ -342,10 +317,10 @@ IValueRef TParser::ReadNumber() {
   if (read.ec == std::errc::result_out_of_range) {
     // Within 28 characters only a negative exponent can take a number below the smallest double.
     if (std::string_view(start, static_cast<std::size_t>(Pos - start)).find('-') == std::string_view::npos)
-      throw EOverflow();
+      return Fail(TFault::Overflow, {});
     value = 0;
   } else if (read.ec != std::errc() || read.ptr != Pos) {
-    throw EExpression("Bad numeric format");
+    return Fail("Bad numeric format");
   }
   return MakeNode<TFloatLiteral>(value);
 }
@@ -359,9 +334,9 @@ IValueRef TParser::ReadStringLiteral() {
       ++Pos;
       if (Current() != '\'') break;
     } else if (Pos == End) {
-      throw EExpression("Unterminated string");
+      return Fail("Unterminated string");
     }
-    if (content.size() == MaxStringLength) throw EExpression("String too long");
+    if (content.size() == MaxStringLength) return Fail("String too long");
     content += *Pos;
   }
   return MakeNode<TStringLiteral>(std::move(content));
@@ -371,13 +346,13 @@ IValueRef TParser::ReadStringLiteral() {
 IValueRef TParser::ReadHexNumber() {
   const char* digits = ++Pos;
   for (;;) {
-    if (Pos - digits == MaxHexDigits) throw EExpression("Hex string too long");
+    if (Pos - digits == MaxHexDigits) return Fail("Hex string too long");
     if (!IsHexDigit(Current())) break;
     ++Pos;
   }
   const char* significant = digits;
   while (significant != Pos && *significant == '0') ++significant;
-  if (Pos == digits || Pos - significant > MaxHexSignificant) throw EExpression("Invalid char in hex number");
+  if (Pos == digits || Pos - significant > MaxHexSignificant) return Fail("Invalid char in hex number");
   std::uint32_t value = 0;
   for (const char* digit = significant; digit != Pos; ++digit)
     value = (value << 4) | static_cast<std::uint32_t>(HexDigitValue(*digit));
@@ -387,6 +362,12 @@ IValueRef TParser::ReadHexNumber() {
 }  // namespace
 
 IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver) {
-  TParser parser(text, resolver, __builtin_frame_address(0));
-  return parser.Parse();
+  const char stackBase = 0;
+  TParser parser(text, resolver, &stackBase);
+  IValueRef root = parser.Parse();
+  if (root) return root;
+  const TFault& fault = parser.FaultFound();
+  if (fault.Kind == TFault::Conversion) throw EConvertError(fault.Message);
+  if (fault.Kind == TFault::Overflow) throw EOverflow();
+  throw EExpression(fault.Message);
 }
