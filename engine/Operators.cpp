@@ -136,11 +136,12 @@ TExprType OperandKindOf(const IValue& left, const IValue& right) {
 
 }  // namespace
 
-// Both node classes are final, so comparing type records is exact, and cheaper than dynamic_cast.
+// Both node classes are final and have their type records here, once, so comparing the records'
+// addresses is exact; it is cheaper than dynamic_cast, and than comparing their names.
 TBinaryNode* TBinaryNode::AsBinaryNode(IValue* value) {
-  const std::type_info& type = typeid(*value);
-  if (type == typeid(TBinaryOp)) return static_cast<TBinaryOp*>(value);
-  if (type == typeid(TRelationalOp)) return static_cast<TRelationalOp*>(value);
+  const std::type_info* type = &typeid(*value);
+  if (type == &typeid(TBinaryOp)) return static_cast<TBinaryOp*>(value);
+  if (type == &typeid(TRelationalOp)) return static_cast<TRelationalOp*>(value);
   return nullptr;
 }
 

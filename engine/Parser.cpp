@@ -14,7 +14,7 @@
 #include "NodeAllocator.h"
 #include "ObjectProperty.h"
 #include "Operators.h"
-#include "StackRoom.h"
+#include "Platform.h"
 
 namespace {
 
@@ -53,9 +53,10 @@ std::uintptr_t Address(const void* local) {
   return reinterpret_cast<std::uintptr_t>(local);
 }
 
+// An operator and the position behind it; Next is null when no operator stands at the position.
 struct TOperatorFound {
-  TOperator Operator;
-  const char* Next;
+  TOperator Operator = opNot;
+  const char* Next = nullptr;
 };
 
 // A fault found by the parser itself, raised once parsing has stopped.
@@ -89,25 +90,27 @@ class TParser {
     const char c = Current();
     return c == '\0' || c == ')' || c == ',';
   }
-  std::optional<TOperatorFound> ReadOperator();
-  std::optional<TOperatorFound> OperatorAt(const char* position) const;
-  std::nullptr_t Fail(TFault::TKind kind, std::string message);
+  TOperatorFound ReadOperator();
+  TOperatorFound OperatorAt(const char* position) const;
+  // The paths that do not recurse stay out of the frames of those that do, which nesting stacks up.
+  VELMORA_NOINLINE std::nullptr_t Fail(TFault::TKind kind, std::string message);
   std::nullptr_t Fail(std::string message) { return Fail(TFault::Expression, std::move(message)); }
 
   IValueRef ParseBinary(std::uint8_t minLevel);
   IValueRef ParsePropertyChain();
+  VELMORA_NOINLINE IValueRef SelectProperties(IValueRef node);
   IValueRef ParseFactor();
-  IValueRef ParseIdentifier();
-  IValueRef ReadNumber();
-  IValueRef ReadStringLiteral();
-  IValueRef ReadHexNumber();
+  VELMORA_NOINLINE IValueRef ParseIdentifier();
+  VELMORA_NOINLINE IValueRef ReadNumber();
+  VELMORA_NOINLINE IValueRef ReadStringLiteral();
+  VELMORA_NOINLINE IValueRef ReadHexNumber();
 
   const char* Pos;
   const char* const End;
   const TIdentifierFunction& Resolver;
   const std::uintptr_t StackFloor;
   const char* LastOperatorAt = nullptr;
-  std::optional<TOperatorFound> LastOperator;
+  TOperatorFound LastOperator;
   std::optional<TFault> Fault;
 };
 
@@ -123,7 +126,7 @@ std::nullptr_t TParser::Fail(TFault::TKind kind, std::string message) {
 
 // A loop that ends at an operator of a looser level hands it to the loop below, which asks at the same
 // position again: the last answer is kept.
-std::optional<TOperatorFound> TParser::ReadOperator() {
+TOperatorFound TParser::ReadOperator() {
   if (Pos != LastOperatorAt) {
     LastOperatorAt = Pos;
     LastOperator = OperatorAt(Pos);
@@ -131,7 +134,7 @@ std::optional<TOperatorFound> TParser::ReadOperator() {
   return LastOperator;
 }
 
-std::optional<TOperatorFound> TParser::OperatorAt(const char* position) const {
+TOperatorFound TParser::OperatorAt(const char* position) const {
   const char c = At(position);
   switch (c) {
     case '*':
@@ -156,7 +159,7 @@ std::optional<TOperatorFound> TParser::OperatorAt(const char* position) const {
     default:
       break;
   }
-  if (!BeginsOperatorWord(AsciiUpper(c))) return std::nullopt;
+  if (!BeginsOperatorWord(AsciiUpper(c))) return {};
   // Four identifier characters or more make an identifier (ANDY, ORDER), never an operator.
   char word[4];
   std::size_t length = 0;
@@ -164,11 +167,11 @@ std::optional<TOperatorFound> TParser::OperatorAt(const char* position) const {
     word[length] = AsciiUpper(position[length]);
     ++length;
   }
-  if (length < 2 || length > 3) return std::nullopt;
+  if (length < 2 || length > 3) return {};
   for (TOperator op : OperatorWords)
     if (OperatorTexts[op].starts_with(std::string_view(word, length)))
       return TOperatorFound{op, position + length};
-  return std::nullopt;
+  return {};
 }
 
 IValueRef TParser::Parse() {
@@ -186,17 +189,17 @@ IValueRef TParser::ParseBinary(std::uint8_t minLevel) {
   for (;;) {
     SkipBlanks();
     if (AtEndMark()) return left;
-    const std::optional<TOperatorFound> found = ReadOperator();
-    if (!found) return left;
-    const std::uint8_t level = BinaryLevels[found->Operator];
+    const TOperatorFound found = ReadOperator();
+    if (found.Next == nullptr) return left;
+    const std::uint8_t level = BinaryLevels[found.Operator];
     if (level < minLevel || level == 0) return left;
-    Pos = found->Next;
+    Pos = found.Next;
     IValueRef right = ParseBinary(static_cast<std::uint8_t>(level + 1));
     if (!right) return nullptr;
     if (level == RelationLevel)
-      left = MakeNode<TRelationalOp>(found->Operator, std::move(left), std::move(right));
+      left = MakeNode<TRelationalOp>(found.Operator, std::move(left), std::move(right));
     else
-      left = MakeNode<TBinaryOp>(found->Operator, std::move(left), std::move(right));
+      left = MakeNode<TBinaryOp>(found.Operator, std::move(left), std::move(right));
   }
 }
 
@@ -207,7 +210,13 @@ IValueRef TParser::ParsePropertyChain() {
   IValueRef node = ParseFactor();
   if (!node) return nullptr;
   SkipBlanks();
-  while (node->ExprType() == ttObject && Current() == '.') {
+  if (node->ExprType() == ttObject && Current() == '.') return SelectProperties(std::move(node));
+  return node;
+}
+
+// The selections of a chain, entered on its first "." behind an object.
+IValueRef TParser::SelectProperties(IValueRef node) {
+  do {
     ++Pos;
     SkipBlanks();
     if (!IsLetter(Current()))
@@ -215,7 +224,7 @@ IValueRef TParser::ParsePropertyChain() {
     const char* name = Pos;
     while (IsIdentifierChar(Current())) ++Pos;
     node = MakeNode<TObjectProperty>(*node, std::string_view(name, static_cast<std::size_t>(Pos - name)));
-  }
+  } while (node->ExprType() == ttObject && Current() == '.');
   return node;
 }
 
@@ -225,16 +234,16 @@ IValueRef TParser::ParseFactor() {
   const char here = 0;
   if (Address(&here) < StackFloor) return Fail("Expression too deeply nested");
   SkipBlanks();
-  if (const std::optional<TOperatorFound> found = ReadOperator()) {
-    const TOperator op = found->Operator;
-    if (!IsUnary(op)) return Fail(std::string(OperatorNames[op]) + " not allowed here");
-    Pos = found->Next;
-    IValueRef operand = ParseFactor();
-    if (!operand) return nullptr;
-    return MakeNode<TUnaryOp>(op, std::move(operand));
-  }
   const char c = Current();
   if (IsDigit(c)) return ReadNumber();
+  if (const TOperatorFound found = ReadOperator(); found.Next != nullptr) {
+    if (!IsUnary(found.Operator))
+      return Fail(std::string(OperatorNames[found.Operator]) + " not allowed here");
+    Pos = found.Next;
+    IValueRef operand = ParseFactor();
+    if (!operand) return nullptr;
+    return MakeNode<TUnaryOp>(found.Operator, std::move(operand));
+  }
   if (IsLetter(c)) return ParseIdentifier();
   if (c == '(') {
     ++Pos;

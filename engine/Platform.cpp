@@ -1,4 +1,4 @@
-#include "StackRoom.h"
+#include "Platform.h"
 
 #include <cstdint>
 
