@@ -184,15 +184,21 @@ class TExpression : public IValue {
 
 [[noreturn]] void IncompatibleTypes(TExprType first, TExprType second);
 
-// Parameters of a call, in the order of the text.
+// Parameters of a call, in the order of the text. Nearly every call has at most three, which the list
+// holds in itself; lists come and go with their calls, so their memory is recycled like the nodes'.
 class TParameterList {
  public:
   void Add(IValueRef value);
   const IValueRef& Get(int index) const;  // EListError "List index out of bounds (%d)"
   int Count() const;
 
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* list, std::size_t bytes) noexcept;
+
  private:
-  std::vector<IValueRef> Items;
+  std::array<IValueRef, 3> Near;
+  std::vector<IValueRef> Far;
+  int Size = 0;
 };
 using TParameterListPtr = std::unique_ptr<TParameterList>;
 

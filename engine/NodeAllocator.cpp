@@ -7,7 +7,7 @@ namespace {
 
 // Blocks of one class all have the class's full size, so any node of that class fits any of them.
 constexpr std::size_t Granule = 16;
-constexpr std::size_t Classes = 8;
+constexpr std::size_t Classes = 64;  // up to 1 KiB: the node block of a text is the largest
 // Enough for the nodes of a text of some hundred kilobytes; what a thread keeps beyond that goes back.
 constexpr std::size_t KeptBytes = 4 << 20;
 

@@ -12,6 +12,7 @@
 #include "Functions.h"
 #include "Literals.h"
 #include "NodeAllocator.h"
+#include "NodeBlock.h"
 #include "ObjectProperty.h"
 #include "Operators.h"
 #include "Platform.h"
@@ -73,7 +74,8 @@ class TParser {
       : Pos(text.data()),
         End(text.data() + std::min(text.find('\0'), text.size())),
         Resolver(resolver),
-        StackFloor(Address(stackBase) - ParseRoom(stackBase)) {}
+        StackFloor(Address(stackBase) - ParseRoom(stackBase)),
+        Block(MakeNode<TNodeBlock>()) {}
 
   IValueRef Parse();
   const TFault& FaultFound() const { return *Fault; }
@@ -93,6 +95,9 @@ class TParser {
   TOperatorFound ReadOperator();
   TOperatorFound OperatorAt(const char* position) const;
   // The paths that do not recurse stay out of the frames of those that do, which nesting stacks up.
+  // A node becomes part of the tree: one made elsewhere is kept by the block from now on. Until then the
+  // parser alone holds it, so a node that a property selection replaces dies at once, as it would alone.
+  IValueRef Link(IValueRef node) { return node.use_count() == 0 ? node : Block->Keep(std::move(node)); }
   VELMORA_NOINLINE std::nullptr_t Fail(TFault::TKind kind, std::string message);
   std::nullptr_t Fail(std::string message) { return Fail(TFault::Expression, std::move(message)); }
 
@@ -109,6 +114,8 @@ class TParser {
   const char* const End;
   const TIdentifierFunction& Resolver;
   const std::uintptr_t StackFloor;
+  // Every node of the text, whether made here or elsewhere: the root handed out keeps them all.
+  const std::shared_ptr<TNodeBlock> Block;
   const char* LastOperatorAt = nullptr;
   TOperatorFound LastOperator;
   std::optional<TFault> Fault;
@@ -169,15 +176,16 @@ TOperatorFound TParser::OperatorAt(const char* position) const {
   }
   if (length < 2 || length > 3) return {};
   for (TOperator op : OperatorWords)
-    if (OperatorTexts[op].starts_with(std::string_view(word, length)))
+    if (OperatorTexts[op][0] == word[0] && OperatorTexts[op].starts_with(std::string_view(word, length)))
       return TOperatorFound{op, position + length};
   return {};
 }
 
 IValueRef TParser::Parse() {
   IValueRef root = ParseBinary(LowestLevel);
-  if (root && Pos != End) return Fail(std::string(1, *Pos) + " not appropriate");
-  return root;
+  if (!root) return nullptr;
+  if (Pos != End) return Fail(std::string(1, *Pos) + " not appropriate");
+  return IValueRef(Block, Link(std::move(root)).get());
 }
 
 // expression = chain { operator chain }: relation, sum, product and power from the loosest level to the
@@ -197,9 +205,9 @@ IValueRef TParser::ParseBinary(std::uint8_t minLevel) {
     IValueRef right = ParseBinary(static_cast<std::uint8_t>(level + 1));
     if (!right) return nullptr;
     if (level == RelationLevel)
-      left = MakeNode<TRelationalOp>(found.Operator, std::move(left), std::move(right));
+      left = Block->Make<TRelationalOp>(found.Operator, Link(std::move(left)), Link(std::move(right)));
     else
-      left = MakeNode<TBinaryOp>(found.Operator, std::move(left), std::move(right));
+      left = Block->Make<TBinaryOp>(found.Operator, Link(std::move(left)), Link(std::move(right)));
   }
 }
 
@@ -223,7 +231,7 @@ IValueRef TParser::SelectProperties(IValueRef node) {
       throw EExpression("Invalid property of object " + ObjectClassName(node->AsObject()));
     const char* name = Pos;
     while (IsIdentifierChar(Current())) ++Pos;
-    node = MakeNode<TObjectProperty>(*node, std::string_view(name, static_cast<std::size_t>(Pos - name)));
+    node = Block->Make<TObjectProperty>(*node, std::string_view(name, static_cast<std::size_t>(Pos - name)));
   } while (node->ExprType() == ttObject && Current() == '.');
   return node;
 }
@@ -242,7 +250,7 @@ IValueRef TParser::ParseFactor() {
     Pos = found.Next;
     IValueRef operand = ParseFactor();
     if (!operand) return nullptr;
-    return MakeNode<TUnaryOp>(found.Operator, std::move(operand));
+    return Block->Make<TUnaryOp>(found.Operator, Link(std::move(operand)));
   }
   if (IsLetter(c)) return ParseIdentifier();
   if (c == '(') {
@@ -266,8 +274,8 @@ IValueRef TParser::ParseIdentifier() {
   for (char& c : name) c = AsciiUpper(c);
   // Measured once, so that names of other lengths are told apart without reading their characters.
   static const std::array<std::string_view, 2> booleanWords = {BooleanNames[0], BooleanNames[1]};
-  if (name == booleanWords[1]) return MakeNode<TBooleanLiteral>(true);
-  if (name == booleanWords[0]) return MakeNode<TBooleanLiteral>(false);
+  if (name == booleanWords[1]) return Block->Make<TBooleanLiteral>(true);
+  if (name == booleanWords[0]) return Block->Make<TBooleanLiteral>(false);
 
   SkipBlanks();
   TParameterListPtr params;
@@ -277,7 +285,7 @@ IValueRef TParser::ParseIdentifier() {
       ++Pos;
       IValueRef param = ParseBinary(LowestLevel);
       if (!param) return nullptr;
-      params->Add(std::move(param));
+      params->Add(Link(std::move(param)));
     } while (Current() == ',');
     if (Current() != ')') return Fail("Incorrectly formed parameters");
     ++Pos;
@@ -319,7 +327,7 @@ IValueRef TParser::ReadNumber() {
       value = value * 10 + static_cast<std::uint64_t>(*digit - '0');
     if (value > INT32_MAX)
       return Fail(TFault::Conversion, "'" + std::string(start, Pos) + "' is not a valid integer value");
-    return MakeNode<TIntegerLiteral>(static_cast<std::int32_t>(value));
+    return Block->Make<TIntegerLiteral>(static_cast<std::int32_t>(value));
   }
   double value = 0;
   const std::from_chars_result read = std::from_chars(start, Pos, value);
@@ -331,7 +339,7 @@ IValueRef TParser::ReadNumber() {
   } else if (read.ec != std::errc() || read.ptr != Pos) {
     return Fail("Bad numeric format");
   }
-  return MakeNode<TFloatLiteral>(value);
+  return Block->Make<TFloatLiteral>(value);
 }
 
 // string = "'" { character | "''" } "'"
@@ -348,7 +356,7 @@ IValueRef TParser::ReadStringLiteral() {
     if (content.size() == MaxStringLength) return Fail("String too long");
     content += *Pos;
   }
-  return MakeNode<TStringLiteral>(std::move(content));
+  return Block->Make<TStringLiteral>(std::move(content));
 }
 
 // hex = "$" hexdigit { hexdigit }, at most 32 bits
@@ -365,7 +373,7 @@ IValueRef TParser::ReadHexNumber() {
   std::uint32_t value = 0;
   for (const char* digit = significant; digit != Pos; ++digit)
     value = (value << 4) | static_cast<std::uint32_t>(HexDigitValue(*digit));
-  return MakeNode<TIntegerLiteral>(static_cast<std::int32_t>(value));
+  return Block->Make<TIntegerLiteral>(static_cast<std::int32_t>(value));
 }
 
 }  // namespace
