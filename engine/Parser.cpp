@@ -41,9 +41,9 @@ constexpr std::size_t MaxStringLength = 256;
 constexpr std::ptrdiff_t MaxHexDigits = 256;
 constexpr std::ptrdiff_t MaxHexSignificant = 8;
 
-// Stack left below the deepest parse for the caller, an error on its way up and the reads and the release
-// of the tree. Reads recurse once per level of unary operators and calls, as the parse does, but with
-// smaller frames: half of the rest is theirs.
+// Stack left below the deepest parse for the caller and an error on its way up. The reads of the tree
+// recurse once per level of unary operators and calls, as the parse does, but with frames of a fifth of
+// the size or less: a quarter of the rest is theirs. Releasing the tree does not recurse.
 constexpr std::size_t KeptRoom = 32 * 1024;
 
 bool BeginsOperatorWord(char c) {
@@ -99,13 +99,21 @@ class TParser {
   // parser alone holds it, so a node that a property selection replaces dies at once, as it would alone.
   IValueRef Link(IValueRef node) { return node.use_count() == 0 ? node : Block->Keep(std::move(node)); }
   VELMORA_NOINLINE std::nullptr_t Fail(TFault::TKind kind, std::string message);
-  std::nullptr_t Fail(std::string message) { return Fail(TFault::Expression, std::move(message)); }
+  VELMORA_NOINLINE std::nullptr_t Fail(const char* message) { return Fail(TFault::Expression, message); }
+  VELMORA_NOINLINE std::nullptr_t FailNotAllowed(TOperator op);
+  // The nodes of operators, made outside the recursive frames, in the place of their left operand.
+  VELMORA_NOINLINE void Join(TOperator op, IValueRef& left, IValueRef& right);
+  VELMORA_NOINLINE void Apply(TOperator op, IValueRef& operand);
 
   IValueRef ParseBinary(std::uint8_t minLevel);
   IValueRef ParsePropertyChain();
   VELMORA_NOINLINE IValueRef SelectProperties(IValueRef node);
   IValueRef ParseFactor();
   VELMORA_NOINLINE IValueRef ParseIdentifier();
+  static bool IsBooleanWord(std::string_view name);
+  VELMORA_NOINLINE IValueRef MakeBoolean(std::string_view name);
+  VELMORA_NOINLINE void AddParameter(TParameterList& params, IValueRef& param);
+  VELMORA_NOINLINE IValueRef Call(std::string_view name, TParameterListPtr& params);
   VELMORA_NOINLINE IValueRef ReadNumber();
   VELMORA_NOINLINE IValueRef ReadStringLiteral();
   VELMORA_NOINLINE IValueRef ReadHexNumber();
@@ -123,12 +131,20 @@ class TParser {
 
 std::size_t TParser::ParseRoom(const void* stackBase) {
   const std::size_t room = StackRoom(stackBase);
-  return room > KeptRoom ? (room - KeptRoom) / 2 : 0;
+  return room > KeptRoom ? (room - KeptRoom) / 4 * 3 : 0;
 }
 
 std::nullptr_t TParser::Fail(TFault::TKind kind, std::string message) {
   Fault = TFault{kind, std::move(message)};
   return nullptr;
+}
+
+std::nullptr_t TParser::FailNotAllowed(TOperator op) {
+  return Fail(TFault::Expression, std::string(OperatorNames[op]) + " not allowed here");
+}
+
+void TParser::Apply(TOperator op, IValueRef& operand) {
+  operand = Block->Make<TUnaryOp>(op, Link(std::move(operand)));
 }
 
 // A loop that ends at an operator of a looser level hands it to the loop below, which asks at the same
@@ -184,7 +200,7 @@ TOperatorFound TParser::OperatorAt(const char* position) const {
 IValueRef TParser::Parse() {
   IValueRef root = ParseBinary(LowestLevel);
   if (!root) return nullptr;
-  if (Pos != End) return Fail(std::string(1, *Pos) + " not appropriate");
+  if (Pos != End) return Fail(TFault::Expression, std::string(1, *Pos) + " not appropriate");
   return IValueRef(Block, Link(std::move(root)).get());
 }
 
@@ -204,11 +220,15 @@ IValueRef TParser::ParseBinary(std::uint8_t minLevel) {
     Pos = found.Next;
     IValueRef right = ParseBinary(static_cast<std::uint8_t>(level + 1));
     if (!right) return nullptr;
-    if (level == RelationLevel)
-      left = Block->Make<TRelationalOp>(found.Operator, Link(std::move(left)), Link(std::move(right)));
-    else
-      left = Block->Make<TBinaryOp>(found.Operator, Link(std::move(left)), Link(std::move(right)));
+    Join(found.Operator, left, right);
   }
+}
+
+void TParser::Join(TOperator op, IValueRef& left, IValueRef& right) {
+  if (BinaryLevels[op] == RelationLevel)
+    left = Block->Make<TRelationalOp>(op, Link(std::move(left)), Link(std::move(right)));
+  else
+    left = Block->Make<TBinaryOp>(op, Link(std::move(left)), Link(std::move(right)));
 }
 
 // chain = factor { "." name }, selections only while the value is an object; every factor's kind is
@@ -245,12 +265,11 @@ IValueRef TParser::ParseFactor() {
   const char c = Current();
   if (IsDigit(c)) return ReadNumber();
   if (const TOperatorFound found = ReadOperator(); found.Next != nullptr) {
-    if (!IsUnary(found.Operator))
-      return Fail(std::string(OperatorNames[found.Operator]) + " not allowed here");
+    if (!IsUnary(found.Operator)) return FailNotAllowed(found.Operator);
     Pos = found.Next;
     IValueRef operand = ParseFactor();
-    if (!operand) return nullptr;
-    return Block->Make<TUnaryOp>(found.Operator, Link(std::move(operand)));
+    if (operand) Apply(found.Operator, operand);
+    return operand;
   }
   if (IsLetter(c)) return ParseIdentifier();
   if (c == '(') {
@@ -270,12 +289,8 @@ IValueRef TParser::ParseFactor() {
 IValueRef TParser::ParseIdentifier() {
   const char* start = Pos;
   while (IsIdentifierChar(Current())) ++Pos;
-  std::string name(start, Pos);
-  for (char& c : name) c = AsciiUpper(c);
-  // Measured once, so that names of other lengths are told apart without reading their characters.
-  static const std::array<std::string_view, 2> booleanWords = {BooleanNames[0], BooleanNames[1]};
-  if (name == booleanWords[1]) return Block->Make<TBooleanLiteral>(true);
-  if (name == booleanWords[0]) return Block->Make<TBooleanLiteral>(false);
+  const std::string_view name(start, static_cast<std::size_t>(Pos - start));
+  if (IsBooleanWord(name)) return MakeBoolean(name);
 
   SkipBlanks();
   TParameterListPtr params;
@@ -285,15 +300,39 @@ IValueRef TParser::ParseIdentifier() {
       ++Pos;
       IValueRef param = ParseBinary(LowestLevel);
       if (!param) return nullptr;
-      params->Add(Link(std::move(param)));
+      AddParameter(*params, param);
     } while (Current() == ',');
     if (Current() != ')') return Fail("Incorrectly formed parameters");
     ++Pos;
   }
-  IValueRef node = CreateFunction(name, params);
-  if (!node && Resolver) node = Resolver(name, params);
-  if (!node) return Fail("Unknown Identifier " + name);
-  if (!node->ValidParameters()) return Fail("Invalid parameters to " + name);
+  return Call(name, params);
+}
+
+bool TParser::IsBooleanWord(std::string_view name) {
+  // Measured once, so that names of other lengths are told apart without reading their characters.
+  static const std::array<std::string_view, 2> booleanWords = {BooleanNames[0], BooleanNames[1]};
+  for (const std::string_view word : booleanWords)
+    if (name.size() == word.size() &&
+        std::equal(name.begin(), name.end(), word.begin(), [](char c, char w) { return AsciiUpper(c) == w; }))
+      return true;
+  return false;
+}
+
+IValueRef TParser::MakeBoolean(std::string_view name) {
+  return Block->Make<TBooleanLiteral>(AsciiUpper(name.front()) == BooleanNames[1][0]);
+}
+
+void TParser::AddParameter(TParameterList& params, IValueRef& param) {
+  params.Add(Link(std::move(param)));
+}
+
+// The node of a name: a built-in function, else the resolver's answer.
+IValueRef TParser::Call(std::string_view name, TParameterListPtr& params) {
+  const std::string upperName = AsciiUpper(std::string(name));
+  IValueRef node = CreateFunction(upperName, params);
+  if (!node && Resolver) node = Resolver(upperName, params);
+  if (!node) return Fail(TFault::Expression, "Unknown Identifier " + upperName);
+  if (!node->ValidParameters()) return Fail(TFault::Expression, "Invalid parameters to " + upperName);
   return node;
 }
 
@@ -334,7 +373,7 @@ IValueRef TParser::ReadNumber() {
   if (read.ec == std::errc::result_out_of_range) {
     // Within 28 characters only a negative exponent can take a number below the smallest double.
     if (std::string_view(start, static_cast<std::size_t>(Pos - start)).find('-') == std::string_view::npos)
-      return Fail(TFault::Overflow, {});
+      return Fail(TFault::Overflow, std::string());
     value = 0;
   } else if (read.ec != std::errc() || read.ptr != Pos) {
     return Fail("Bad numeric format");
