@@ -91,7 +91,13 @@ void ExpectReadAtTheLimit(const std::vector<TLimit>& limits, std::size_t least) 
 }
 
 TEST(Nesting, ToTheLimitOnA1MiBStack) {
-  ExpectReadAtTheLimit(LimitsOnStack(1 << 20), 500);
+  // Frames of unoptimised and sanitizer builds are several times those of an optimised one.
+#ifdef NDEBUG
+  constexpr std::size_t least = 2000;
+#else
+  constexpr std::size_t least = 200;
+#endif
+  ExpectReadAtTheLimit(LimitsOnStack(1 << 20), least);
 }
 
 TEST(Nesting, ToTheLimitOnA128KiBStack) {
