@@ -31,8 +31,10 @@ struct TBlockCache {
 
 thread_local TBlockCache cache;
 
-// Sanitizer builds give every node a block of its own, so that they can catch its misuse.
-#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds give every node a block of its own, so that they can catch its misuse. MinGW-w64
+// releases a thread's thread-local objects before their destructors run, so there a cache could not be
+// given back when its thread ends.
+#if defined(__SANITIZE_ADDRESS__) || defined(__MINGW32__)
 constexpr bool Caching = false;
 #elif defined(__has_feature)
 constexpr bool Caching = !__has_feature(address_sanitizer);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ExpEval.h"
+#include "Platform.h"
 #include "SmallStack.h"
 
 namespace {
@@ -91,11 +92,14 @@ void ExpectReadAtTheLimit(const std::vector<TLimit>& limits, std::size_t least) 
 }
 
 TEST(Nesting, ToTheLimitOnA1MiBStack) {
-  // Frames of unoptimised and sanitizer builds are several times those of an optimised one.
-#ifdef NDEBUG
-  constexpr std::size_t least = 2000;
-#else
+  // Frames of unoptimised and sanitizer builds are several times those of an optimised one, and on
+  // Windows every call reserves 32 bytes more for its callee.
+#if !defined(NDEBUG)
   constexpr std::size_t least = 200;
+#elif defined(_WIN32)
+  constexpr std::size_t least = 1500;
+#else
+  constexpr std::size_t least = 2000;
 #endif
   ExpectReadAtTheLimit(LimitsOnStack(1 << 20), least);
 }
@@ -105,6 +109,14 @@ TEST(Nesting, ToTheLimitOnA128KiBStack) {
 }
 
 TEST(Nesting, LimitGrowsWithTheStack) {
+  std::size_t room = 0;
+  ASSERT_TRUE(RunOnStack(256 << 10, [&] {
+    const char here = 0;
+    room = StackRoom(&here);
+  }));
+  // Wine, for one, gives every thread at least 1 MiB.
+  if (room > (256 << 10))
+    GTEST_SKIP() << "threads get " << room / 1024 << " KiB of stack where 256 were asked";
   const std::vector<TLimit> small = LimitsOnStack(256 << 10);
   const std::vector<TLimit> large = LimitsOnStack(1 << 20);
   ASSERT_EQ(small.size(), large.size());
