@@ -1,16 +1,12 @@
 #include "NodeBlock.h"
 
-#include <algorithm>
+#include "NodeAllocator.h"
 
 namespace {
 
 constexpr std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
   return (bytes + alignment - 1) / alignment * alignment;
 }
-
-// Chunks after the first double in size up to this, so that a text of some hundred kilobytes takes a few
-// dozen of them.
-constexpr std::size_t LargestChunk = 64 * 1024;
 
 }  // namespace
 
@@ -22,7 +18,7 @@ TNodeBlock::~TNodeBlock() {
   }
   while (Chunks != nullptr) {
     TChunk* const previous = Chunks->Previous;
-    ::operator delete(Chunks);
+    GiveChunk(Chunks);
     Chunks = previous;
   }
 }
@@ -45,14 +41,13 @@ void* TNodeBlock::Take(std::size_t objectBytes) {
 }
 
 void* TNodeBlock::TakeFromNewChunk(std::size_t bytes) {
-  const std::size_t header = RoundUp(sizeof(TChunk), Alignment);
-  const std::size_t previousBytes = Chunks != nullptr ? Chunks->Bytes : FirstBytes;
-  const std::size_t chunkBytes = std::max(std::min(previousBytes * 2, LargestChunk), header + bytes);
-  auto* chunk = static_cast<TChunk*>(::operator new(chunkBytes));
-  *chunk = TChunk{Chunks, chunkBytes};
+  constexpr std::size_t header = RoundUp(sizeof(TChunk), Alignment);
+  static_assert(header + sizeof(TEntry) + MaxObjectBytes <= ChunkBytes);
+  auto* chunk = static_cast<TChunk*>(TakeChunk());
+  *chunk = TChunk{Chunks};
   Chunks = chunk;
   Free = reinterpret_cast<std::byte*>(chunk) + header;
-  Limit = reinterpret_cast<std::byte*>(chunk) + chunkBytes;
+  Limit = reinterpret_cast<std::byte*>(chunk) + ChunkBytes;
   void* object = Free + sizeof(TEntry);
   Free += bytes;
   return object;

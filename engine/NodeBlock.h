@@ -21,6 +21,7 @@ class TNodeBlock {
   // A node made in the block. The reference returned does not count: the node lives as long as the block.
   template <class T, class... TArgs>
   IValueRef Make(TArgs&&... args) {
+    static_assert(sizeof(T) <= MaxObjectBytes);
     void* place = Take(sizeof(T));
     T* node = new (place) T(std::forward<TArgs>(args)...);
     Enter(place, [](void* object) { static_cast<T*>(object)->~T(); });
@@ -40,10 +41,10 @@ class TNodeBlock {
   };
   struct TChunk {
     TChunk* Previous;
-    std::size_t Bytes;
   };
   static constexpr std::size_t Alignment = alignof(std::max_align_t);
   static constexpr std::size_t FirstBytes = 768;
+  static constexpr std::size_t MaxObjectBytes = 1024;
 
   // Room for an entry and an object of the size, aligned; the object's place.
   void* Take(std::size_t objectBytes);

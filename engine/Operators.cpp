@@ -1,6 +1,7 @@
 #include "Operators.h"
 
 #include <cmath>
+#include <deque>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -87,7 +88,8 @@ bool Ordered(TOperator op, const TOrdered& left, const TOrdered& right) {
   }
 }
 
-// The links of a left-deep chain, top first; short chains need no allocation.
+// The links of a left-deep chain, top first; short chains need no allocation, and long ones grow in
+// small pieces, never copying what they hold nor asking the system for a large block per read.
 template <class TNode>
 class TChainLinks {
  public:
@@ -107,7 +109,7 @@ class TChainLinks {
 
  private:
   std::array<const TNode*, 16> Near{};
-  std::vector<const TNode*> Far;
+  std::deque<const TNode*> Far;
   std::size_t Count = 0;
 };
 
