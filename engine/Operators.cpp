@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -97,19 +98,21 @@ class TChainLinks {
   void Push(const TNode* node) {
     if (Count < Near.size())
       Near[Count] = node;
+    else if (Far)
+      Far->push_back(node);
     else
-      Far.push_back(node);
+      Far.emplace(1, node);
     ++Count;
   }
   std::size_t Size() const { return Count; }
   const TNode* operator[](std::size_t index) const {
-    return index < Near.size() ? Near[index] : Far[index - Near.size()];
+    return index < Near.size() ? Near[index] : (*Far)[index - Near.size()];
   }
   const TNode* Bottom() const { return (*this)[Count - 1]; }
 
  private:
-  std::array<const TNode*, 16> Near{};
-  std::deque<const TNode*> Far;
+  std::array<const TNode*, 16> Near;  // written before it is read
+  std::optional<std::deque<const TNode*>> Far;
   std::size_t Count = 0;
 };
 

@@ -123,7 +123,7 @@ class TParser {
   const TIdentifierFunction& Resolver;
   const std::uintptr_t StackFloor;
   // Every node of the text, whether made here or elsewhere: the root handed out keeps them all.
-  const std::shared_ptr<TNodeBlock> Block;
+  std::shared_ptr<TNodeBlock> Block;
   const char* LastOperatorAt = nullptr;
   TOperatorFound LastOperator;
   std::optional<TFault> Fault;
@@ -201,7 +201,8 @@ IValueRef TParser::Parse() {
   IValueRef root = ParseBinary(LowestLevel);
   if (!root) return nullptr;
   if (Pos != End) return Fail(TFault::Expression, std::string(1, *Pos) + " not appropriate");
-  return IValueRef(Block, Link(std::move(root)).get());
+  IValue* const top = Link(std::move(root)).get();
+  return IValueRef(std::move(Block), top);
 }
 
 // expression = chain { operator chain }: relation, sum, product and power from the loosest level to the
