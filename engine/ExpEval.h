@@ -209,8 +209,9 @@ using TIdentifierFunction = std::function<IValueRef(const std::string& name, TPa
 
 // Builds the tree of an expression text; raises on any error and leaves nothing behind. Number literals
 // always use "." whatever the locale. Nesting (parentheses, calls, unary operators) deeper than the
-// parser's stack budget, which fits a 1 MiB thread stack, raises "Expression too deeply nested"; a float
-// literal beyond the range of a double raises EOverflow.
+// calling thread's free stack allows, with room kept for reading the tree on the same thread, raises
+// "Expression too deeply nested"; a float literal beyond the range of a double raises EOverflow. The nodes
+// of the tree, also those that a resolver gave, live as long as a reference to its root.
 IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver = {});
 
 // The text of a double as the engine writes it: rounded exactly to 15 significant digits, fixed from

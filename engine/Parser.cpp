@@ -94,10 +94,11 @@ class TParser {
   }
   TOperatorFound ReadOperator();
   TOperatorFound OperatorAt(const char* position) const;
-  // The paths that do not recurse stay out of the frames of those that do, which nesting stacks up.
   // A node becomes part of the tree: one made elsewhere is kept by the block from now on. Until then the
   // parser alone holds it, so a node that a property selection replaces dies at once, as it would alone.
   IValueRef Link(IValueRef node) { return node.use_count() == 0 ? node : Block->Keep(std::move(node)); }
+
+  // The paths that do not recurse stay out of the frames of those that do, which nesting stacks up.
   VELMORA_NOINLINE std::nullptr_t Fail(TFault::TKind kind, std::string message);
   VELMORA_NOINLINE std::nullptr_t Fail(const char* message) { return Fail(TFault::Expression, message); }
   VELMORA_NOINLINE std::nullptr_t FailNotAllowed(TOperator op);
