@@ -4,7 +4,7 @@
 #include "RatioReporter.h"
 #include "StackThread.h"
 
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

@@ -9,6 +9,7 @@
 #include "conversion/Evaluation.h"
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
+#include "engine/Chars.h"
 #include "engine/ExpEval.h"
 
 namespace {
@@ -55,8 +56,8 @@ const TDataRec* UnitAt(const TGroups& groups, int category, int index) {
 
 QString Formatted(long double result, const QString& precision, QChar separator) {
   if (precision.isEmpty() || precision == u"-" || precision == u" ") return FormatGeneral(result, separator);
-  bool valid =
-      std::all_of(precision.cbegin(), precision.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  bool valid = std::all_of(precision.cbegin(), precision.cend(),
+                           [](QChar c) { return IsDigit(AsciiOnly(c.unicode())); });
   const int decimals = valid ? precision.toInt(&valid) : -1;
   if (!valid || decimals > 12)
     throw EConvertError(
@@ -101,7 +102,7 @@ QString NormalizeNumber(const QString& text, QChar separator) {
       result += separator;
     else
       result += c;
-    if (c < u'0' || c > u'9') allDigits = false;
+    if (!IsDigit(AsciiOnly(c.unicode()))) allDigits = false;
   }
   if (allDigits) result += u".0";
   return result;

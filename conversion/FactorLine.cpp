@@ -7,6 +7,7 @@
 
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
+#include "engine/Chars.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QString EighteenDigits(long double value, bool& exact) {
   std::snprintf(text, sizeof text, "%.18Lg", value);
   int digits = 0;
   for (const char* c = text; *c != '\0' && *c != 'e'; ++c)
-    if (*c >= '0' && *c <= '9') ++digits;
+    if (IsDigit(*c)) ++digits;
   // Leading zeros of a fraction ("0.001") are no significant digits.
   for (const char* c = text; *c == '0' || *c == '.' || *c == '-'; ++c)
     if (*c == '0') --digits;

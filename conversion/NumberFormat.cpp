@@ -1,7 +1,9 @@
 #include "conversion/NumberFormat.h"
 
-#include <locale.h>
+#include "engine/Chars.h"
+
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -22,7 +24,7 @@ struct TDecimal {
 constexpr int ExtendedDigits = 18;
 
 bool IsDigit(QChar c) {
-  return c >= u'0' && c <= u'9';
+  return ::IsDigit(AsciiOnly(c.unicode()));
 }
 
 // Keeps the first `keep` digits, rounding half away from zero, and drops trailing zeros.
@@ -55,7 +57,7 @@ TDecimal ToDecimal(long double value) {
   }
   // The decimal point is whatever the C locale of the moment makes it: only the digits count.
   for (; *c != 'e'; ++c)
-    if (*c >= '0' && *c <= '9') number.Digits += *c;
+    if (IsDigit(*c)) number.Digits += *c;
   number.Exponent = std::atoi(c + 1) + 1;
   if (number.Digits.find_first_not_of('0') == std::string::npos) return {};
   RoundTo(number, ExtendedDigits);
@@ -94,9 +96,22 @@ QString Plain(const TDecimal& number, QChar separator, int decimals) {
   return text;
 }
 
-locale_t CLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return locale;
+// Whether a number text of digits, point and exponent lies below 1 in magnitude, by its decimal exponent.
+bool BelowOne(const std::string& number) {
+  const std::size_t e = number.find('e');
+  const std::string mantissa = number.substr(0, e);
+  const std::size_t firstDigit = mantissa.find_first_of("123456789");
+  if (firstDigit == std::string::npos) return true;
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  long long exponent = static_cast<long long>(point) - static_cast<long long>(firstDigit);
+  if (point < firstDigit) ++exponent;
+  if (e != std::string::npos) {
+    const std::string written = number.substr(e + 1);
+    // An exponent too long to read is far beyond either end of the range.
+    if (written.size() > 12) return written.front() == '-';
+    exponent += std::stoll(written);
+  }
+  return exponent <= 0;
 }
 
 }  // namespace
@@ -124,8 +139,17 @@ std::optional<long double> ReadNumber(QStringView text) {
     for (; i < size && IsDigit(text[i]); ++i) number += static_cast<char>(text[i].unicode());
   }
   if (i != size) return std::nullopt;
-  const long double value = strtold_l(number.c_str(), nullptr, CLocale());
-  if (!std::isfinite(value)) return std::nullopt;
+  // from_chars reads the same in every locale and takes no "+".
+  const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+  long double value = 0;
+  const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too small for extended precision is 0, as it is for the engine; too large is no number.
+    if (!BelowOne(number)) return std::nullopt;
+    return number.front() == '-' ? -0.0L : 0.0L;
+  }
+  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 
@@ -147,9 +171,9 @@ QString FormatFixed(long double value, int decimals, QChar separator) {
 QString GroupedThousands(const QString& number, QChar separator) {
   // The whole part runs from the first digit to the separator or the exponent.
   qsizetype start = 0;
-  while (start < number.size() && !(number[start] >= u'0' && number[start] <= u'9')) ++start;
+  while (start < number.size() && !IsDigit(number[start])) ++start;
   qsizetype end = start;
-  while (end < number.size() && number[end] >= u'0' && number[end] <= u'9') ++end;
+  while (end < number.size() && IsDigit(number[end])) ++end;
   if (end < number.size() && number[end] != separator && number[end] != u'E') return number;
   QString grouped = number;
   for (qsizetype at = end - 3; at > start; at -= 3) grouped.insert(at, QChar(0x202F));

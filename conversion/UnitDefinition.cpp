@@ -1,17 +1,19 @@
 #include "conversion/UnitDefinition.h"
 
+#include "engine/Chars.h"
+
 namespace {
 
 bool IsDigit(QChar c) {
-  return c >= u'0' && c <= u'9';
+  return ::IsDigit(AsciiOnly(c.unicode()));
 }
 
 bool IsLetter(QChar c) {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+  return ::IsLetter(AsciiOnly(c.unicode()));
 }
 
 bool IsHexDigit(QChar c) {
-  return IsDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+  return ::IsHexDigit(AsciiOnly(c.unicode()));
 }
 
 // The end of the token that starts at `start`, read as the engine reads names, numbers and quoted texts.

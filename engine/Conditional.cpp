@@ -1,4 +1,4 @@
-#include "Functions.h"
+#include "engine/Functions.h"
 
 // Without a second parameter the kind is never asked: ValidParameters refuses the call first.
 TExprType TConditional::ResultTypeOf(const TParameterList* params) {

@@ -184,15 +184,21 @@ class TExpression : public IValue {
 
 [[noreturn]] void IncompatibleTypes(TExprType first, TExprType second);
 
-// Parameters of a call, in the order of the text.
+// Parameters of a call, in the order of the text. Nearly every call has at most three, which the list
+// holds in itself; lists come and go with their calls, so their memory is recycled like the nodes'.
 class TParameterList {
  public:
   void Add(IValueRef value);
   const IValueRef& Get(int index) const;  // EListError "List index out of bounds (%d)"
   int Count() const;
 
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* list, std::size_t bytes) noexcept;
+
  private:
-  std::vector<IValueRef> Items;
+  std::array<IValueRef, 3> Near;
+  std::vector<IValueRef> Far;
+  int Size = 0;
 };
 using TParameterListPtr = std::unique_ptr<TParameterList>;
 
@@ -203,8 +209,9 @@ using TIdentifierFunction = std::function<IValueRef(const std::string& name, TPa
 
 // Builds the tree of an expression text; raises on any error and leaves nothing behind. Number literals
 // always use "." whatever the locale. Nesting (parentheses, calls, unary operators) deeper than the
-// parser's stack budget, which fits a 1 MiB thread stack, raises "Expression too deeply nested"; a float
-// literal beyond the range of a double raises EOverflow.
+// calling thread's free stack allows, with room kept for reading the tree on the same thread, raises
+// "Expression too deeply nested"; a float literal beyond the range of a double raises EOverflow. The nodes
+// of the tree, also those that a resolver gave, live as long as a reference to its root.
 IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver = {});
 
 // The text of a double as the engine writes it: rounded exactly to 15 significant digits, fixed from

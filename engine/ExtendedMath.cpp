@@ -1,8 +1,8 @@
-#include "ExtendedMath.h"
+#include "engine/ExtendedMath.h"
 
 #include <cmath>
 
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 double ToDouble(long double value) {
   // Halfway between the largest double and 2^1024; from there on rounding to a double overflows.

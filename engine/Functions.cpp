@@ -1,10 +1,10 @@
-#include "Functions.h"
+#include "engine/Functions.h"
 
 #include <span>
 #include <string_view>
 #include <utility>
 
-#include "NodeAllocator.h"
+#include "engine/NodeAllocator.h"
 
 constexpr std::array<const char*, 1> ConditionalNames = {"IF"};
 constexpr std::array<const char*, 6> TypeCastNames = {"OBJECT",  "STRING",     "FLOAT",
@@ -13,23 +13,33 @@ constexpr std::array<const char*, 14> MathNames = {"TRUNC", "ROUND", "ABS", "ARC
                                                    "INT",   "LN",    "PI",  "SIN",    "SQR", "SQRT", "POWER"};
 constexpr std::array<const char*, 5> StringNames = {"UPPER", "LOWER", "COPY", "POS", "LENGTH"};
 
-// Room for the parameters of nearly every call at once, instead of growing one by one.
-constexpr std::size_t ParameterRoom = 4;
-
 void TParameterList::Add(IValueRef value) {
-  if (Items.capacity() == 0) Items.reserve(ParameterRoom);
-  Items.push_back(std::move(value));
+  const auto index = static_cast<std::size_t>(Size);
+  if (index < Near.size())
+    Near[index] = std::move(value);
+  else
+    Far.push_back(std::move(value));
+  ++Size;
 }
 
 const IValueRef& TParameterList::Get(int index) const {
   if (index < 0 || index >= Count()) {
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   }
-  return Items[static_cast<std::size_t>(index)];
+  const auto position = static_cast<std::size_t>(index);
+  return position < Near.size() ? Near[position] : Far[position - Near.size()];
 }
 
 int TParameterList::Count() const {
-  return static_cast<int>(Items.size());
+  return Size;
+}
+
+void* TParameterList::operator new(std::size_t bytes) {
+  return TakeNodeBlock(bytes);
+}
+
+void TParameterList::operator delete(void* list, std::size_t bytes) noexcept {
+  GiveNodeBlock(list, bytes);
 }
 
 TFunction::TFunction(TParameterListPtr params) : Parameters(std::move(params)) {}

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 // Positions in these tables are the functions' operations (a typecast's position is its target kind).
 extern const std::array<const char*, 1> ConditionalNames;

@@ -1,4 +1,4 @@
-#include "Literals.h"
+#include "engine/Literals.h"
 
 std::string TStringLiteral::AsString() const {
   return Value;

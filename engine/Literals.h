@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 class TStringLiteral final : public TExpression {
  public:

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "ExtendedMath.h"
-#include "Functions.h"
+#include "engine/ExtendedMath.h"
+#include "engine/Functions.h"
 
 namespace {
 

@@ -9,6 +9,12 @@
 void* TakeNodeBlock(std::size_t bytes);
 void GiveNodeBlock(void* block, std::size_t bytes) noexcept;
 
+// The chunks in which the node block of a long text grows, all of one size, recycled in the same way: a
+// text of some hundred kilobytes then finds its memory again instead of asking the system for fresh pages.
+constexpr std::size_t ChunkBytes = 64 * 1024;
+void* TakeChunk();
+void GiveChunk(void* chunk) noexcept;
+
 template <class T>
 struct TNodeAllocator {
   using value_type = T;

@@ -1,4 +1,4 @@
-#include "ObjectProperty.h"
+#include "engine/ObjectProperty.h"
 
 #include <string>
 

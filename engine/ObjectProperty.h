@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 class TObjectProperty final : public TExpression {
  public:

@@ -1,6 +1,8 @@
-#include "Operators.h"
+#include "engine/Operators.h"
 
 #include <cmath>
+#include <deque>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -87,7 +89,8 @@ bool Ordered(TOperator op, const TOrdered& left, const TOrdered& right) {
   }
 }
 
-// The links of a left-deep chain, top first; short chains need no allocation.
+// The links of a left-deep chain, top first; short chains need no allocation, and long ones grow in
+// small pieces, never copying what they hold nor asking the system for a large block per read.
 template <class TNode>
 class TChainLinks {
  public:
@@ -95,19 +98,21 @@ class TChainLinks {
   void Push(const TNode* node) {
     if (Count < Near.size())
       Near[Count] = node;
+    else if (Far)
+      Far->push_back(node);
     else
-      Far.push_back(node);
+      Far.emplace(1, node);
     ++Count;
   }
   std::size_t Size() const { return Count; }
   const TNode* operator[](std::size_t index) const {
-    return index < Near.size() ? Near[index] : Far[index - Near.size()];
+    return index < Near.size() ? Near[index] : (*Far)[index - Near.size()];
   }
   const TNode* Bottom() const { return (*this)[Count - 1]; }
 
  private:
-  std::array<const TNode*, 16> Near{};
-  std::vector<const TNode*> Far;
+  std::array<const TNode*, 16> Near;  // written before it is read
+  std::optional<std::deque<const TNode*>> Far;
   std::size_t Count = 0;
 };
 
@@ -136,11 +141,12 @@ TExprType OperandKindOf(const IValue& left, const IValue& right) {
 
 }  // namespace
 
-// Both node classes are final, so comparing type records is exact, and cheaper than dynamic_cast.
+// Both node classes are final and have their type records here, once, so comparing the records'
+// addresses is exact; it is cheaper than dynamic_cast, and than comparing their names.
 TBinaryNode* TBinaryNode::AsBinaryNode(IValue* value) {
-  const std::type_info& type = typeid(*value);
-  if (type == typeid(TBinaryOp)) return static_cast<TBinaryOp*>(value);
-  if (type == typeid(TRelationalOp)) return static_cast<TRelationalOp*>(value);
+  const std::type_info* type = &typeid(*value);
+  if (type == &typeid(TBinaryOp)) return static_cast<TBinaryOp*>(value);
+  if (type == &typeid(TRelationalOp)) return static_cast<TRelationalOp*>(value);
   return nullptr;
 }
 

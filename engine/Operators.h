@@ -1,7 +1,7 @@
 // The operator nodes: unary, binary (arithmetic, bitwise, logical, concatenation) and relational.
 #pragma once
 
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 // The kind that op yields for an operand kind; raises "Operator %s incompatible with %s" when refused.
 TExprType OperatorType(TOperator op, TExprType kind);

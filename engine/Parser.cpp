@@ -1,18 +1,21 @@
-// CreateExpression: one pass of recursive descent over the text, lexing as it goes; no token list.
+// CreateExpression: one pass over the text, lexing as it goes; no token list. The four binary levels share
+// one precedence-climbing loop, so an operand costs one frame of it whatever its level, and the faults that
+// the parser finds itself travel up as values: a text that the user is still typing is refused with one
+// exception, raised at the entry point, instead of one unwinding every frame of the parse.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 
-#include "AsciiCase.h"
-#include "ExpEval.h"
-#include "Functions.h"
-#include "Literals.h"
-#include "NodeAllocator.h"
-#include "ObjectProperty.h"
-#include "Operators.h"
-#include "TextToNumber.h"
+#include "engine/Chars.h"
+#include "engine/ExpEval.h"
+#include "engine/Functions.h"
+#include "engine/Literals.h"
+#include "engine/NodeAllocator.h"
+#include "engine/NodeBlock.h"
+#include "engine/ObjectProperty.h"
+#include "engine/Operators.h"
+#include "engine/Platform.h"
 
 namespace {
 
@@ -23,116 +26,139 @@ constexpr std::array<std::string_view, 19> OperatorTexts = {"NOT", "^",   "*", "
 // The operator words in the order they are tried; a two-letter word matches the first one it begins.
 constexpr std::array<TOperator, 8> OperatorWords = {opNot, opDiv, opMod, opAnd, opShl, opShr, opOr, opXor};
 
-using TOperatorSet = std::uint32_t;
-constexpr TOperatorSet SetOf(std::initializer_list<TOperator> operators) {
-  TOperatorSet set = 0;
-  for (TOperator op : operators) set |= TOperatorSet{1} << op;
-  return set;
+// How tightly each operator binds two operands: relation 1, sum 2, product 3, power 4; NOT binds none.
+constexpr std::uint8_t RelationLevel = 1;
+constexpr std::uint8_t LowestLevel = RelationLevel;
+constexpr std::array<std::uint8_t, 19> BinaryLevels = {0, 4, 3, 3, 3, 3, 3, 3, 3, 2,
+                                                       2, 2, 2, 1, 1, 1, 1, 1, 1};
+
+constexpr bool IsUnary(TOperator op) {
+  return op == opNot || op == opPlus || op == opMinus;
 }
-constexpr TOperatorSet RelationOperators = SetOf({opEq, opNEq, opLT, opGT, opLTE, opGTE});
-constexpr TOperatorSet SumOperators = SetOf({opPlus, opMinus, opOr, opXor});
-constexpr TOperatorSet ProductOperators = SetOf({opMult, opDivide, opDiv, opMod, opAnd, opShl, opShr});
-constexpr TOperatorSet PowerOperators = SetOf({opExp});
-constexpr TOperatorSet UnaryOperators = SetOf({opNot, opPlus, opMinus});
 
 constexpr std::ptrdiff_t MaxNumberLength = 28;
 constexpr std::size_t MaxStringLength = 256;
 constexpr std::ptrdiff_t MaxHexDigits = 256;
 constexpr std::ptrdiff_t MaxHexSignificant = 8;
-// Stack the recursion may use: a 1 MiB thread stack keeps ample room for the caller and for reading
-// and destroying the tree.
-constexpr std::uintptr_t StackBudget = 256 * 1024;
 
-bool IsBlank(char c) {
-  return c >= 1 && c <= 32;
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-bool IsIdentifierChar(char c) {
-  return IsLetter(c) || IsDigit(c);
-}
-bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+// Stack left below the deepest parse for the caller and an error on its way up. The reads of the tree
+// recurse once per level of unary operators and calls, as the parse does, but with frames of a fifth of
+// the size or less: a quarter of the rest is theirs. Releasing the tree does not recurse.
+constexpr std::size_t KeptRoom = 32 * 1024;
+
 bool BeginsOperatorWord(char c) {
   return c == 'A' || c == 'D' || c == 'M' || c == 'N' || c == 'O' || c == 'S' || c == 'X';
 }
 
-std::uintptr_t StackPosition(const void* frame) {
-  return reinterpret_cast<std::uintptr_t>(frame);
+std::uintptr_t Address(const void* local) {
+  return reinterpret_cast<std::uintptr_t>(local);
 }
 
+// An operator and the position behind it; Next is null when no operator stands at the position.
 struct TOperatorFound {
-  TOperator Operator;
-  const char* Next;
+  TOperator Operator = opNot;
+  const char* Next = nullptr;
 };
 
-// The parse operations give a node or raise. They give null only when the nesting has grown too deep, and
-// every caller passes that on: leaving a deep nest then costs plain returns, not an exception unwinding
-// thousands of frames.
+// A fault found by the parser itself, raised once parsing has stopped.
+struct TFault {
+  enum TKind : std::uint8_t { Expression, Conversion, Overflow } Kind;
+  std::string Message;
+};
+
+// The parse operations give a node, or null once they have recorded a fault, which every caller passes on.
+// Errors of the constructors, of the kind questions and of the resolver still come as exceptions.
 class TParser {
  public:
   TParser(std::string_view text, const TIdentifierFunction& resolver, const void* stackBase)
       : Pos(text.data()),
         End(text.data() + std::min(text.find('\0'), text.size())),
         Resolver(resolver),
-        StackBase(StackPosition(stackBase)) {}
+        StackFloor(Address(stackBase) - ParseRoom(stackBase)),
+        Block(MakeNode<TNodeBlock>()) {}
 
   IValueRef Parse();
+  const TFault& FaultFound() const { return *Fault; }
 
  private:
+  static std::size_t ParseRoom(const void* stackBase);
+
   char At(const char* position) const { return position < End ? *position : '\0'; }
   char Current() const { return At(Pos); }
-  void SkipBlanks();
-  bool AtEndMark() const;
-  std::optional<TOperatorFound> ReadOperator(const char* position);
-  std::optional<TOperatorFound> OperatorAt(const char* position) const;
-  bool TooDeep() const;
+  void SkipBlanks() {
+    while (IsBlank(Current())) ++Pos;
+  }
+  bool AtEndMark() const {
+    const char c = Current();
+    return c == '\0' || c == ')' || c == ',';
+  }
+  TOperatorFound ReadOperator();
+  TOperatorFound OperatorAt(const char* position) const;
+  // A node becomes part of the tree: one made elsewhere is kept by the block from now on. Until then the
+  // parser alone holds it, so a node that a property selection replaces dies at once, as it would alone.
+  IValueRef Link(IValueRef node) { return node.use_count() == 0 ? node : Block->Keep(std::move(node)); }
 
-  template <IValueRef (TParser::*Operand)(), TOperatorSet Operators>
-  IValueRef ParseLevel();
-  IValueRef ParseRelation();
-  IValueRef ParseSum();
-  IValueRef ParseProduct();
-  IValueRef ParsePower();
+  // The paths that do not recurse stay out of the frames of those that do, which nesting stacks up.
+  VELMORA_NOINLINE std::nullptr_t Fail(TFault::TKind kind, std::string message);
+  VELMORA_NOINLINE std::nullptr_t Fail(const char* message) { return Fail(TFault::Expression, message); }
+  VELMORA_NOINLINE std::nullptr_t FailNotAllowed(TOperator op);
+  // The nodes of operators, made outside the recursive frames, in the place of their left operand.
+  VELMORA_NOINLINE void Join(TOperator op, IValueRef& left, IValueRef& right);
+  VELMORA_NOINLINE void Apply(TOperator op, IValueRef& operand);
+
+  IValueRef ParseBinary(std::uint8_t minLevel);
   IValueRef ParsePropertyChain();
+  VELMORA_NOINLINE IValueRef SelectProperties(IValueRef node);
   IValueRef ParseFactor();
-  IValueRef ParseIdentifier();
-  IValueRef ReadNumber();
-  IValueRef ReadStringLiteral();
-  IValueRef ReadHexNumber();
+  VELMORA_NOINLINE IValueRef ParseIdentifier();
+  static bool IsBooleanWord(std::string_view name);
+  VELMORA_NOINLINE IValueRef MakeBoolean(std::string_view name);
+  VELMORA_NOINLINE void AddParameter(TParameterList& params, IValueRef& param);
+  VELMORA_NOINLINE IValueRef Call(std::string_view name, TParameterListPtr& params);
+  VELMORA_NOINLINE IValueRef ReadNumber();
+  VELMORA_NOINLINE IValueRef ReadStringLiteral();
+  VELMORA_NOINLINE IValueRef ReadHexNumber();
 
   const char* Pos;
   const char* const End;
   const TIdentifierFunction& Resolver;
-  const std::uintptr_t StackBase;
+  const std::uintptr_t StackFloor;
+  // Every node of the text, whether made here or elsewhere: the root handed out keeps them all.
+  std::shared_ptr<TNodeBlock> Block;
   const char* LastOperatorAt = nullptr;
-  std::optional<TOperatorFound> LastOperator;
+  TOperatorFound LastOperator;
+  std::optional<TFault> Fault;
 };
 
-void TParser::SkipBlanks() {
-  while (IsBlank(Current())) ++Pos;
+std::size_t TParser::ParseRoom(const void* stackBase) {
+  const std::size_t room = StackRoom(stackBase);
+  return room > KeptRoom ? (room - KeptRoom) / 4 * 3 : 0;
 }
 
-bool TParser::AtEndMark() const {
-  const char c = Current();
-  return c == '\0' || c == ')' || c == ',';
+std::nullptr_t TParser::Fail(TFault::TKind kind, std::string message) {
+  Fault = TFault{kind, std::move(message)};
+  return nullptr;
 }
 
-// The level loops ask at the same position one after another; the last answer is kept.
-std::optional<TOperatorFound> TParser::ReadOperator(const char* position) {
-  if (position != LastOperatorAt) {
-    LastOperatorAt = position;
-    LastOperator = OperatorAt(position);
+std::nullptr_t TParser::FailNotAllowed(TOperator op) {
+  return Fail(TFault::Expression, std::string(OperatorNames[op]) + " not allowed here");
+}
+
+void TParser::Apply(TOperator op, IValueRef& operand) {
+  operand = Block->Make<TUnaryOp>(op, Link(std::move(operand)));
+}
+
+// A loop that ends at an operator of a looser level hands it to the loop below, which asks at the same
+// position again: the last answer is kept.
+TOperatorFound TParser::ReadOperator() {
+  if (Pos != LastOperatorAt) {
+    LastOperatorAt = Pos;
+    LastOperator = OperatorAt(Pos);
   }
   return LastOperator;
 }
 
-std::optional<TOperatorFound> TParser::OperatorAt(const char* position) const {
+TOperatorFound TParser::OperatorAt(const char* position) const {
   const char c = At(position);
   switch (c) {
     case '*':
@@ -157,7 +183,7 @@ std::optional<TOperatorFound> TParser::OperatorAt(const char* position) const {
     default:
       break;
   }
-  if (!BeginsOperatorWord(AsciiUpper(c))) return std::nullopt;
+  if (!BeginsOperatorWord(AsciiUpper(c))) return {};
   // Four identifier characters or more make an identifier (ANDY, ORDER), never an operator.
   char word[4];
   std::size_t length = 0;
@@ -165,125 +191,108 @@ std::optional<TOperatorFound> TParser::OperatorAt(const char* position) const {
     word[length] = AsciiUpper(position[length]);
     ++length;
   }
-  if (length < 2 || length > 3) return std::nullopt;
+  if (length < 2 || length > 3) return {};
   for (TOperator op : OperatorWords)
-    if (OperatorTexts[op].starts_with(std::string_view(word, length)))
+    if (OperatorTexts[op][0] == word[0] && OperatorTexts[op].starts_with(std::string_view(word, length)))
       return TOperatorFound{op, position + length};
-  return std::nullopt;
-}
-
-// Deep nesting ends in an error of our own rather than an exhausted stack; what counts is the stack
-// really used since CreateExpression began.
-bool TParser::TooDeep() const {
-  const std::uintptr_t here = StackPosition(__builtin_frame_address(0));
-  const std::uintptr_t used = here < StackBase ? StackBase - here : here - StackBase;
-  return used > StackBudget;
+  return {};
 }
 
 IValueRef TParser::Parse() {
-  IValueRef root = ParseRelation();
-  if (!root) throw EExpression("Expression too deeply nested");
-  if (Pos != End) throw EExpression(std::string(1, *Pos) + " not appropriate");
-  return root;
+  IValueRef root = ParseBinary(LowestLevel);
+  if (!root) return nullptr;
+  if (Pos != End) return Fail(TFault::Expression, std::string(1, *Pos) + " not appropriate");
+  IValue* const top = Link(std::move(root)).get();
+  return IValueRef(std::move(Block), top);
 }
 
-// level = operand { operator operand }, grouping to the left; the common loop of the four binary levels
-template <IValueRef (TParser::*Operand)(), TOperatorSet Operators>
-IValueRef TParser::ParseLevel() {
-  IValueRef left = (this->*Operand)();
+// expression = chain { operator chain }: relation, sum, product and power from the loosest level to the
+// tightest, each grouping to the left. A loop takes the operators of minLevel and tighter; the right
+// operand of an operator is parsed one level tighter, so an operator of the same level comes back here.
+IValueRef TParser::ParseBinary(std::uint8_t minLevel) {
+  IValueRef left = ParsePropertyChain();
   if (!left) return nullptr;
   for (;;) {
     SkipBlanks();
     if (AtEndMark()) return left;
-    const std::optional<TOperatorFound> found = ReadOperator(Pos);
-    if (!found || (Operators & (TOperatorSet{1} << found->Operator)) == 0) return left;
-    Pos = found->Next;
-    IValueRef right = (this->*Operand)();
+    const TOperatorFound found = ReadOperator();
+    if (found.Next == nullptr) return left;
+    const std::uint8_t level = BinaryLevels[found.Operator];
+    if (level < minLevel || level == 0) return left;
+    Pos = found.Next;
+    IValueRef right = ParseBinary(static_cast<std::uint8_t>(level + 1));
     if (!right) return nullptr;
-    if (Operators == RelationOperators)
-      left = MakeNode<TRelationalOp>(found->Operator, std::move(left), std::move(right));
-    else
-      left = MakeNode<TBinaryOp>(found->Operator, std::move(left), std::move(right));
+    Join(found.Operator, left, right);
   }
 }
 
-// relation = sum { ("=" | "<>" | "<" | ">" | "<=" | ">=") sum }
-IValueRef TParser::ParseRelation() {
-  return ParseLevel<&TParser::ParseSum, RelationOperators>();
+void TParser::Join(TOperator op, IValueRef& left, IValueRef& right) {
+  if (BinaryLevels[op] == RelationLevel)
+    left = Block->Make<TRelationalOp>(op, Link(std::move(left)), Link(std::move(right)));
+  else
+    left = Block->Make<TBinaryOp>(op, Link(std::move(left)), Link(std::move(right)));
 }
 
-// sum = product { ("+" | "-" | OR | XOR) product }
-IValueRef TParser::ParseSum() {
-  return ParseLevel<&TParser::ParseProduct, SumOperators>();
-}
-
-// product = power { ("*" | "/" | DIV | MOD | AND | SHL | SHR) power }
-IValueRef TParser::ParseProduct() {
-  return ParseLevel<&TParser::ParsePower, ProductOperators>();
-}
-
-// power = chain { "^" chain }
-IValueRef TParser::ParsePower() {
-  return ParseLevel<&TParser::ParsePropertyChain, PowerOperators>();
-}
-
-// chain = factor { "." name }, selections only while the value is an object
+// chain = factor { "." name }, selections only while the value is an object; every factor's kind is
+// asked, so that a kind its operator refuses surfaces while parsing
 IValueRef TParser::ParsePropertyChain() {
   SkipBlanks();
   IValueRef node = ParseFactor();
   if (!node) return nullptr;
   SkipBlanks();
-  while (node->ExprType() == ttObject && Current() == '.') {
+  if (node->ExprType() == ttObject && Current() == '.') return SelectProperties(std::move(node));
+  return node;
+}
+
+// The selections of a chain, entered on its first "." behind an object.
+IValueRef TParser::SelectProperties(IValueRef node) {
+  do {
     ++Pos;
     SkipBlanks();
     if (!IsLetter(Current()))
       throw EExpression("Invalid property of object " + ObjectClassName(node->AsObject()));
     const char* name = Pos;
     while (IsIdentifierChar(Current())) ++Pos;
-    node = MakeNode<TObjectProperty>(*node, std::string_view(name, static_cast<std::size_t>(Pos - name)));
-  }
+    node = Block->Make<TObjectProperty>(*node, std::string_view(name, static_cast<std::size_t>(Pos - name)));
+  } while (node->ExprType() == ttObject && Current() == '.');
   return node;
 }
 
-// factor = (NOT | "+" | "-") factor | hex | string | number | "(" relation ")" | identifier
+// factor = (NOT | "+" | "-") factor | hex | string | number | "(" expression ")" | identifier
 IValueRef TParser::ParseFactor() {
-  if (TooDeep()) return nullptr;
+  // Deep nesting ends in an error of our own rather than an exhausted stack.
+  const char here = 0;
+  if (Address(&here) < StackFloor) return Fail("Expression too deeply nested");
   SkipBlanks();
-  if (const std::optional<TOperatorFound> found = ReadOperator(Pos)) {
-    const TOperator op = found->Operator;
-    if ((UnaryOperators & (TOperatorSet{1} << op)) == 0)
-      throw EExpression(std::string(OperatorNames[op]) + " not allowed here");
-    Pos = found->Next;
-    IValueRef operand = ParseFactor();
-    if (!operand) return nullptr;
-    return MakeNode<TUnaryOp>(op, std::move(operand));
-  }
   const char c = Current();
-  if (c == '$') return ReadHexNumber();
-  if (c == '\'') return ReadStringLiteral();
   if (IsDigit(c)) return ReadNumber();
+  if (const TOperatorFound found = ReadOperator(); found.Next != nullptr) {
+    if (!IsUnary(found.Operator)) return FailNotAllowed(found.Operator);
+    Pos = found.Next;
+    IValueRef operand = ParseFactor();
+    if (operand) Apply(found.Operator, operand);
+    return operand;
+  }
   if (IsLetter(c)) return ParseIdentifier();
   if (c == '(') {
     ++Pos;
-    IValueRef node = ParseRelation();
+    IValueRef node = ParseBinary(LowestLevel);
     if (!node) return nullptr;
-    if (Current() != ')') throw EExpression(" ) expected");
+    if (Current() != ')') return Fail(" ) expected");
     ++Pos;
     return node;
   }
-  throw EExpression(AtEndMark() ? "Unexpected end of factor" : "Syntax error");
+  if (c == '$') return ReadHexNumber();
+  if (c == '\'') return ReadStringLiteral();
+  return Fail(AtEndMark() ? "Unexpected end of factor" : "Syntax error");
 }
 
-// identifier = name [ "(" relation { "," relation } ")" ]
+// identifier = name [ "(" expression { "," expression } ")" ]
 IValueRef TParser::ParseIdentifier() {
   const char* start = Pos;
   while (IsIdentifierChar(Current())) ++Pos;
-  std::string name(start, Pos);
-  for (char& c : name) c = AsciiUpper(c);
-  // Measured once, so that names of other lengths are told apart without reading their characters.
-  static const std::array<std::string_view, 2> booleanWords = {BooleanNames[0], BooleanNames[1]};
-  if (name == booleanWords[1]) return MakeNode<TBooleanLiteral>(true);
-  if (name == booleanWords[0]) return MakeNode<TBooleanLiteral>(false);
+  const std::string_view name(start, static_cast<std::size_t>(Pos - start));
+  if (IsBooleanWord(name)) return MakeBoolean(name);
 
   SkipBlanks();
   TParameterListPtr params;
@@ -291,17 +300,41 @@ IValueRef TParser::ParseIdentifier() {
     params = std::make_unique<TParameterList>();
     do {
       ++Pos;
-      IValueRef param = ParseRelation();
+      IValueRef param = ParseBinary(LowestLevel);
       if (!param) return nullptr;
-      params->Add(std::move(param));
+      AddParameter(*params, param);
     } while (Current() == ',');
-    if (Current() != ')') throw EExpression("Incorrectly formed parameters");
+    if (Current() != ')') return Fail("Incorrectly formed parameters");
     ++Pos;
   }
-  IValueRef node = CreateFunction(name, params);
-  if (!node && Resolver) node = Resolver(name, params);
-  if (!node) throw EExpression("Unknown Identifier " + name);
-  if (!node->ValidParameters()) throw EExpression("Invalid parameters to " + name);
+  return Call(name, params);
+}
+
+bool TParser::IsBooleanWord(std::string_view name) {
+  // Measured once, so that names of other lengths are told apart without reading their characters.
+  static const std::array<std::string_view, 2> booleanWords = {BooleanNames[0], BooleanNames[1]};
+  for (const std::string_view word : booleanWords)
+    if (name.size() == word.size() &&
+        std::equal(name.begin(), name.end(), word.begin(), [](char c, char w) { return AsciiUpper(c) == w; }))
+      return true;
+  return false;
+}
+
+IValueRef TParser::MakeBoolean(std::string_view name) {
+  return Block->Make<TBooleanLiteral>(AsciiUpper(name.front()) == BooleanNames[1][0]);
+}
+
+void TParser::AddParameter(TParameterList& params, IValueRef& param) {
+  params.Add(Link(std::move(param)));
+}
+
+// The node of a name: a built-in function, else the resolver's answer.
+IValueRef TParser::Call(std::string_view name, TParameterListPtr& params) {
+  const std::string upperName = AsciiUpper(std::string(name));
+  IValueRef node = CreateFunction(upperName, params);
+  if (!node && Resolver) node = Resolver(upperName, params);
+  if (!node) return Fail(TFault::Expression, "Unknown Identifier " + upperName);
+  if (!node->ValidParameters()) return Fail(TFault::Expression, "Invalid parameters to " + upperName);
   return node;
 }
 
@@ -320,13 +353,13 @@ IValueRef TParser::ReadNumber() {
       ++Pos;
       if (Current() == '-') ++Pos;
       state = Exponent;
-      if (!IsDigit(Current())) throw EExpression("Bad numeric format");
+      if (!IsDigit(Current())) return Fail("Bad numeric format");
     } else if (c == '.' || c == 'E' || c == 'e') {
-      throw EExpression("Bad numeric format");
+      return Fail("Bad numeric format");
     } else {
       break;
     }
-    if (Pos - start > MaxNumberLength) throw EExpression("Bad numeric format");
+    if (Pos - start > MaxNumberLength) return Fail("Bad numeric format");
   }
 
   if (state == IntegerPart) {
@@ -334,20 +367,20 @@ IValueRef TParser::ReadNumber() {
     for (const char* digit = start; digit != Pos && value <= INT32_MAX; ++digit)
       value = value * 10 + static_cast<std::uint64_t>(*digit - '0');
     if (value > INT32_MAX)
-      throw EConvertError("'" + std::string(start, Pos) + "' is not a valid integer value");
-    return MakeNode<TIntegerLiteral>(static_cast<std::int32_t>(value));
+      return Fail(TFault::Conversion, "'" + std::string(start, Pos) + "' is not a valid integer value");
+    return Block->Make<TIntegerLiteral>(static_cast<std::int32_t>(value));
   }
   double value = 0;
   const std::from_chars_result read = std::from_chars(start, Pos, value);
   if (read.ec == std::errc::result_out_of_range) {
     // Within 28 characters only a negative exponent can take a number below the smallest double.
     if (std::string_view(start, static_cast<std::size_t>(Pos - start)).find('-') == std::string_view::npos)
-      throw EOverflow();
+      return Fail(TFault::Overflow, std::string());
     value = 0;
   } else if (read.ec != std::errc() || read.ptr != Pos) {
-    throw EExpression("Bad numeric format");
+    return Fail("Bad numeric format");
   }
-  return MakeNode<TFloatLiteral>(value);
+  return Block->Make<TFloatLiteral>(value);
 }
 
 // string = "'" { character | "''" } "'"
@@ -359,34 +392,40 @@ IValueRef TParser::ReadStringLiteral() {
       ++Pos;
       if (Current() != '\'') break;
     } else if (Pos == End) {
-      throw EExpression("Unterminated string");
+      return Fail("Unterminated string");
     }
-    if (content.size() == MaxStringLength) throw EExpression("String too long");
+    if (content.size() == MaxStringLength) return Fail("String too long");
     content += *Pos;
   }
-  return MakeNode<TStringLiteral>(std::move(content));
+  return Block->Make<TStringLiteral>(std::move(content));
 }
 
 // hex = "$" hexdigit { hexdigit }, at most 32 bits
 IValueRef TParser::ReadHexNumber() {
   const char* digits = ++Pos;
   for (;;) {
-    if (Pos - digits == MaxHexDigits) throw EExpression("Hex string too long");
+    if (Pos - digits == MaxHexDigits) return Fail("Hex string too long");
     if (!IsHexDigit(Current())) break;
     ++Pos;
   }
   const char* significant = digits;
   while (significant != Pos && *significant == '0') ++significant;
-  if (Pos == digits || Pos - significant > MaxHexSignificant) throw EExpression("Invalid char in hex number");
+  if (Pos == digits || Pos - significant > MaxHexSignificant) return Fail("Invalid char in hex number");
   std::uint32_t value = 0;
   for (const char* digit = significant; digit != Pos; ++digit)
     value = (value << 4) | static_cast<std::uint32_t>(HexDigitValue(*digit));
-  return MakeNode<TIntegerLiteral>(static_cast<std::int32_t>(value));
+  return Block->Make<TIntegerLiteral>(static_cast<std::int32_t>(value));
 }
 
 }  // namespace
 
 IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver) {
-  TParser parser(text, resolver, __builtin_frame_address(0));
-  return parser.Parse();
+  const char stackBase = 0;
+  TParser parser(text, resolver, &stackBase);
+  IValueRef root = parser.Parse();
+  if (root) return root;
+  const TFault& fault = parser.FaultFound();
+  if (fault.Kind == TFault::Conversion) throw EConvertError(fault.Message);
+  if (fault.Kind == TFault::Overflow) throw EOverflow();
+  throw EExpression(fault.Message);
 }

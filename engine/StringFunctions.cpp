@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "AsciiCase.h"
-#include "Functions.h"
+#include "engine/Chars.h"
+#include "engine/Functions.h"
 
 TStringExpression::TStringExpression(TParameterListPtr params, TStringFunction operation)
     : TFunction(std::move(params)), Operation(operation) {}

@@ -1,14 +1,12 @@
-#include "TextToNumber.h"
+#include "engine/TextToNumber.h"
 
 #include <charconv>
 #include <limits>
 #include <system_error>
 
-namespace {
+#include "engine/Chars.h"
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+namespace {
 
 // A cursor over a text that only moves forward.
 struct TScanner {
@@ -68,13 +66,6 @@ long long Magnitude(std::string_view number) {
 }
 
 }  // namespace
-
-int HexDigitValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::optional<double> TextToFloat(std::string_view text) {
   TScanner scan{text};

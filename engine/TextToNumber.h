@@ -8,9 +8,6 @@
 // Leading spaces, an optional sign, digits with an optional "." and fraction, an optional exponent;
 // nothing after. Empty when the text is no such number or its value lies beyond the range of a double;
 // a value too small for a double becomes 0.
-// The value of a hexadecimal digit in either letter case, -1 for any other character.
-int HexDigitValue(char c);
-
 std::optional<double> TextToFloat(std::string_view text);
 
 // Leading spaces, an optional sign, then decimal digits (within the signed 32-bit range) or hexadecimal

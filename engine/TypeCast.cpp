@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "AsciiCase.h"
-#include "ExtendedMath.h"
-#include "Functions.h"
-#include "TextToNumber.h"
+#include "engine/Chars.h"
+#include "engine/ExtendedMath.h"
+#include "engine/Functions.h"
+#include "engine/TextToNumber.h"
 
 TExprType TTypeCast::CheckedSourceType(const TParameterList* params, TExprType target) {
   if (target == ttEnumerated) throw EExpression("Cannot cast to enumerated");

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 const std::array<const char*, 6> ExprTypeNames = {"Object",  "String",     "Float",
                                                   "Integer", "Enumerated", "Boolean"};

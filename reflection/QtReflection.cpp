@@ -7,7 +7,7 @@
 #include <QVariant>
 
 #include "conversion/CodePage.h"
-#include "engine/AsciiCase.h"
+#include "engine/Chars.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "ExpEval.h"
-#include "Functions.h"
+#include "engine/ExpEval.h"
+#include "engine/Functions.h"
 
 using namespace std::string_literals;
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <variant>
 
-#include "ObjectProperty.h"
 #include "TestNodes.h"
+#include "engine/ObjectProperty.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Unary, binary and relational operators: kinds, values, faults and the order of their reads.
 #include <gtest/gtest.h>
 
-#include "Literals.h"
-#include "Operators.h"
 #include "TestNodes.h"
+#include "engine/Literals.h"
+#include "engine/Operators.h"
 
 namespace {
 

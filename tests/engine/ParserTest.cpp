@@ -1,10 +1,9 @@
 // The lexer and parser behind CreateExpression: what a text becomes, and how it is refused.
 #include <gtest/gtest.h>
 
-#include <pthread.h>
-
 #include <string>
 
+#include "SmallStack.h"
 #include "TestNodes.h"
 
 using namespace std::string_literals;
@@ -212,17 +211,7 @@ TEST(Parser, DroppingTheRootReleasesTheTree) {
 
 // Runs a job on a thread with a 1 MiB stack, as small hosts give their workers.
 void OnSmallStack(const std::function<void()>& job) {
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 1 << 20);
-  pthread_t thread;
-  auto run = [](void* argument) -> void* {
-    (*static_cast<const std::function<void()>*>(argument))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&job)), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
+  ASSERT_TRUE(RunOnStack(1 << 20, job));
 }
 
 TEST(Parser, DeepNestingAnswersOrFailsCleanly) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ExpEval.h"
+#include "engine/ExpEval.h"
 
 // What was read, in order: "A" for a value read of A, "A?" for a question after A's kind.
 struct TReadLog {

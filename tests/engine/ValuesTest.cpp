@@ -6,8 +6,8 @@
 #include <cstring>
 #include <random>
 
-#include "Literals.h"
 #include "TestNodes.h"
+#include "engine/Literals.h"
 
 namespace {
 
