@@ -10,6 +10,7 @@
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
 #include "engine/Chars.h"
+#include "engine/CheckedArithmetic.h"
 #include "engine/ExpEval.h"
 
 namespace {
@@ -29,23 +30,6 @@ TNumber Evaluated(const std::function<TNumber()>& evaluate, const QString& unitN
     if (unitName.isNull()) throw TRunFault{QStringLiteral("Vstup nelze vyhodnotit: %1").arg(reason)};
     throw TRunFault{QStringLiteral("Jednotka „%1“ má chybnou definici: %2").arg(unitName, reason)};
   }
-}
-
-long double Checked(long double result) {
-  if (std::isinf(result)) throw EOverflow();
-  return result;
-}
-
-long double Multiply(long double a, long double b) {
-  return Checked(a * b);
-}
-
-long double Divide(long double dividend, long double divisor) {
-  if (divisor == 0) {
-    if (dividend == 0) throw EInvalidOp();
-    throw EZeroDivide();
-  }
-  return Checked(dividend / divisor);
 }
 
 const TDataRec* UnitAt(const TGroups& groups, int category, int index) {
@@ -80,14 +64,14 @@ long double Converted(const TDataRec& in, const TDataRec& out, const QString& in
     baseText = base.Text;
   } else {
     inFactor = Evaluated([&] { return inDefinition.Factor(); }, in.Name).Value;
-    baseText = FormatGeneral(Multiply(value.Value, inFactor), Point, 1);
+    baseText = FormatGeneral(CheckedProduct(value.Value, inFactor), Point, 1);
   }
 
   if (outDefinition.IsFormula())
     return Evaluated([&] { return outDefinition.FromBase(baseText); }, out.Name).Value;
   const long double outFactor = Evaluated([&] { return outDefinition.Factor(); }, out.Name).Value;
-  if (inDefinition.IsFormula()) return Divide(result, outFactor);
-  return Divide(Multiply(value.Value, inFactor), outFactor);
+  if (inDefinition.IsFormula()) return CheckedQuotient(result, outFactor);
+  return CheckedQuotient(CheckedProduct(value.Value, inFactor), outFactor);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/Operators.h"
 
+#include "engine/CheckedArithmetic.h"
+
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -47,19 +49,6 @@ std::int32_t Wrap(std::uint32_t bits) {
 }
 std::uint32_t Bits(std::int32_t value) {
   return static_cast<std::uint32_t>(value);
-}
-
-// Faults are detected from the operands and the result; floating-point traps are never relied on.
-double Checked(double result, double left, double right) {
-  if (std::isinf(result) && std::isfinite(left) && std::isfinite(right)) throw EOverflow();
-  if (std::isnan(result) && !std::isnan(left) && !std::isnan(right)) throw EInvalidOp();
-  return result;
-}
-
-double Quotient(double left, double right) {
-  if (right == 0 && left == 0) throw EInvalidOp();
-  if (right == 0 && std::isfinite(left)) throw EZeroDivide();
-  return Checked(left / right, left, right);
 }
 
 // e to the power (exponent times ln base), in extended precision, rounded once to a double.
@@ -308,9 +297,9 @@ double TBinaryOp::Combine(double left, double right) const {
     case opMinus:
       return Checked(left - right, left, right);
     case opMult:
-      return Checked(left * right, left, right);
+      return CheckedProduct(left, right);
     case opDivide:
-      return Quotient(left, right);
+      return CheckedQuotient(left, right);
     case opExp:
       return Power(left, right);
     default:
