@@ -7,17 +7,13 @@
 
 namespace {
 
-QString Text(const char* source) {
-  return QCoreApplication::translate("UserDialogs", source);
-}
-
 // The document's file dialogs: one filter, the default extension, and no question of their own.
 QString AskFileName(QWidget* owner, const QString& preset, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilter(Text("Velmora data (*.dat)"));
+  dialog.setNameFilter(QCoreApplication::translate("UserDialogs", "Data Velmory (*.dat)"));
   dialog.setDefaultSuffix(QStringLiteral("dat"));
   if (!preset.isEmpty()) {
     const QFileInfo file(preset);
@@ -32,7 +28,8 @@ class TMessageBoxDialogs : public IUserDialogs {
  public:
   QMessageBox::StandardButton Ask(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons,
                                   QMessageBox::StandardButton defaultButton) override {
-    QMessageBox box(QMessageBox::Question, Text("Dotaz"), text, buttons, owner);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("UserDialogs", "Dotaz"), text, buttons,
+                    owner);
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
   }

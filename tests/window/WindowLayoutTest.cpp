@@ -249,7 +249,7 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(items[0], (QStringList{"actNew", "actOpen", "-", "actSave", "actSaveAs", "-", "actExit"}));
     QCOMPARE(items[1], (QStringList{"EditCopy", "EditCut", "EditPaste", "-", "EditSelectAll"}));
     QCOMPARE(items[2], (QStringList{"actChange", "actNewCat", "actDelCat"}));
-    QCOMPARE(items[3], (QStringList{"HelpTopicSearch", "-", "actAbout"}));
+    QCOMPARE(items[3], (QStringList{"HelpTopicSearch", "actLanguage", "-", "actAbout"}));
     QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).toolTip(), QStringLiteral("Vystřihnout"));
     QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).statusTip(),
              QStringLiteral("Vystřihnout vybraný text"));
