@@ -15,6 +15,10 @@ QString AskFileName(QWidget* owner, const QString& preset, QFileDialog::AcceptMo
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setNameFilter(QCoreApplication::translate("UserDialogs", "Data Velmory (*.dat)"));
   dialog.setDefaultSuffix(QStringLiteral("dat"));
+  // Qt's own dialog opens too narrow for its columns of size, type and date, the more so with a large
+  // font or in a language with longer words.
+  const int line = dialog.fontMetrics().height();
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(line * 50, line * 28)));
   if (!preset.isEmpty()) {
     const QFileInfo file(preset);
     dialog.setDirectory(file.absolutePath());
