@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -18,7 +20,10 @@ QString AskFileName(QWidget* owner, const QString& preset, QFileDialog::AcceptMo
   // Qt's own dialog opens too narrow for its columns of size, type and date, the more so with a large
   // font or in a language with longer words.
   const int line = dialog.fontMetrics().height();
-  dialog.resize(dialog.sizeHint().expandedTo(QSize(line * 50, line * 28)));
+  QSize size = dialog.sizeHint().expandedTo(QSize(line * 44, line * 26));
+  if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  dialog.resize(size);
   if (!preset.isEmpty()) {
     const QFileInfo file(preset);
     dialog.setDirectory(file.absolutePath());
