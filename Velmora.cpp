@@ -1,4 +1,5 @@
 // Velmora: a unit converter. The application with its general error report, and the main window.
+#include "conversion/Language.h"
 #include "ui/ErrorReportingApplication.h"
 #include "window/Main.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
   TErrorReportingApplication::setApplicationName(QStringLiteral("Velmora"));
   // Wayland shells find the window's icon and name through the installed desktop entry of this name.
   TErrorReportingApplication::setDesktopFileName(QStringLiteral("cz.korvel.Velmora"));
+  // Before any window exists: the texts are translated once, as each control is made.
+  InstallTranslations(application, SavedLanguage());
   TFMain window;
   window.show();
   return TErrorReportingApplication::exec();

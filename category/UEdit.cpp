@@ -1,5 +1,7 @@
 #include "category/UEdit.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -10,6 +12,16 @@
 #include "category/KeyValueGrid.h"
 #include "help/HelpWindow.h"
 
+namespace {
+
+// The editor was designed for a font 13 pixels high. A larger font (a large system font) widens its fixed
+// sizes with it, so that names, values and captions still fit; a smaller one keeps the designed sizes.
+int Scaled(const QWidget& widget, int designPixels) {
+  return std::max(designPixels, designPixels * widget.fontMetrics().height() / 13);
+}
+
+}  // namespace
+
 TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategory(category) {
   setWindowTitle(tr("Nastavení jednotek"));
   AttachHelp(this, hcFileAndData);
@@ -18,19 +30,19 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   Label1->setObjectName(QStringLiteral("Label1"));
   edNameGroup = new QLineEdit(this);
   edNameGroup->setObjectName(QStringLiteral("edNameGroup"));
-  edNameGroup->setFixedWidth(153);
+  edNameGroup->setFixedWidth(Scaled(*this, 153));
   VL = new TKeyValueGrid(this);
   VL->setObjectName(QStringLiteral("VL"));
   VL->setHorizontalHeaderLabels({tr("Jednotka"), tr("Hodnota")});
-  VL->setColumnWidth(0, 174);
-  VL->setColumnWidth(1, 173);
-  VL->setFixedSize(353, 164);
+  VL->setColumnWidth(0, Scaled(*this, 174));
+  VL->setColumnWidth(1, Scaled(*this, 173));
+  VL->setFixedSize(Scaled(*this, 353), Scaled(*this, 164));
   btExit = new QPushButton(tr("&Zpět"), this);
   btExit->setObjectName(QStringLiteral("btExit"));
   btOk = new QPushButton(tr("&OK"), this);
   btOk->setObjectName(QStringLiteral("btOk"));
   btOk->setDefault(true);
-  for (QPushButton* button : {btExit, btOk}) button->setFixedWidth(75);
+  for (QPushButton* button : {btExit, btOk}) button->setFixedWidth(Scaled(*this, 75));
   connect(btExit, &QPushButton::clicked, this, &TFEdit::btExitClick);
   connect(btOk, &QPushButton::clicked, this, &TFEdit::btOkClick);
 

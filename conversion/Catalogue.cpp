@@ -1,5 +1,6 @@
 #include "conversion/Catalogue.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <optional>
 
@@ -17,7 +18,7 @@ bool BreaksLines(QStringView text) {
 }
 
 QString Quoted(const QString& name) {
-  return QStringLiteral("„%1“").arg(name);
+  return QCoreApplication::translate("Catalogue", "„%1“").arg(name);
 }
 
 // The first name seen under the same key, or nothing when the name is new.
@@ -30,27 +31,38 @@ std::optional<QString> Repeated(QHash<QString, QString>& seen, const QString& na
 
 void CheckCategoryName(const QString& name, QStringList& problems) {
   if (HasLooseEnds(name))
-    problems << QStringLiteral("Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.")
+    problems << QCoreApplication::translate("Catalogue",
+                                            "Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.")
                     .arg(Quoted(name));
   if (BreaksLines(name))
-    problems << QStringLiteral("Název kategorie %1 obsahuje konec řádku nebo nulový znak.").arg(Quoted(name));
+    problems << QCoreApplication::translate("Catalogue",
+                                            "Název kategorie %1 obsahuje konec řádku nebo nulový znak.")
+                    .arg(Quoted(name));
 }
 
 void CheckUnit(const TDataRec& unit, const QString& category, QStringList& problems) {
-  const QString where = QStringLiteral("Jednotka %1 v kategorii %2").arg(Quoted(unit.Name), Quoted(category));
+  const QString where = QCoreApplication::translate("Catalogue", "Jednotka %1 v kategorii %2")
+                            .arg(Quoted(unit.Name), Quoted(category));
   const QString line = unit.Name + u'=' + unit.Value;
   const QStringView trimmedLine = TrimmedForFile(line);
-  if (unit.Name.contains(u'=')) problems << QStringLiteral("%1 má v názvu znak „=“.").arg(where);
+  if (unit.Name.contains(u'='))
+    problems << QCoreApplication::translate("Catalogue", "%1 má v názvu znak „=“.").arg(where);
   if (trimmedLine.startsWith(u';'))
-    problems
-        << QStringLiteral("%1 má název začínající znakem „;“, řádek by se načetl jako poznámka.").arg(where);
+    problems << QCoreApplication::translate(
+                    "Catalogue", "%1 má název začínající znakem „;“, řádek by se načetl jako poznámka.")
+                    .arg(where);
   if (trimmedLine.startsWith(u'[') && trimmedLine.endsWith(u']'))
-    problems << QStringLiteral("%1 by se načetla jako záhlaví kategorie (řádek začíná „[“ a končí „]“).")
+    problems << QCoreApplication::translate(
+                    "Catalogue", "%1 by se načetla jako záhlaví kategorie (řádek začíná „[“ a končí „]“).")
                     .arg(where);
   if (HasLooseEnds(unit.Name))
-    problems << QStringLiteral("%1 má název začínající nebo končící mezerou či řídicím znakem.").arg(where);
+    problems << QCoreApplication::translate("Catalogue",
+                                            "%1 má název začínající nebo končící mezerou či řídicím znakem.")
+                    .arg(where);
   if (BreaksLines(unit.Name) || BreaksLines(unit.Value))
-    problems << QStringLiteral("%1 obsahuje v názvu nebo definici konec řádku nebo nulový znak.").arg(where);
+    problems << QCoreApplication::translate("Catalogue",
+                                            "%1 obsahuje v názvu nebo definici konec řádku nebo nulový znak.")
+                    .arg(where);
 }
 
 }  // namespace
@@ -65,7 +77,8 @@ QStringList UnsavableNames(const TGroups& groups) {
   for (const TGroupRec& group : groups) {
     CheckCategoryName(group.Name, problems);
     if (const auto first = Repeated(categories, group.Name))
-      problems << QStringLiteral(
+      problems << QCoreApplication::translate(
+                      "Catalogue",
                       "Kategorie %1 se jmenuje stejně jako %2 (na velikosti písmen nezáleží); v souboru je "
                       "nelze rozlišit.")
                       .arg(Quoted(group.Name), Quoted(*first));
@@ -73,7 +86,8 @@ QStringList UnsavableNames(const TGroups& groups) {
     for (const TDataRec& unit : group.Units) {
       CheckUnit(unit, group.Name, problems);
       if (const auto first = Repeated(units, unit.Name))
-        problems << QStringLiteral(
+        problems << QCoreApplication::translate(
+                        "Catalogue",
                         "Jednotka %1 v kategorii %2 se jmenuje stejně jako %3 (na velikosti písmen "
                         "nezáleží); v souboru je nelze rozlišit.")
                         .arg(Quoted(unit.Name), Quoted(group.Name), Quoted(*first));

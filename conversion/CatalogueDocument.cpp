@@ -1,5 +1,6 @@
 #include "conversion/CatalogueDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,16 +12,16 @@
 
 namespace {
 
-const QString UntitledName = QStringLiteral("Beze jména.dat");
+const char* const UntitledName = QT_TRANSLATE_NOOP("TCatalogueDocument", "Beze jména.dat");
+
+}  // namespace
 
 // A release whose version begins differently keeps its state apart.
-QString StateKey() {
+QString SavedStateKey() {
   return QStringLiteral("Software/Korvel/Velmora/%1.%2/State")
       .arg(VELMORA_VERSION_MAJOR)
       .arg(VELMORA_VERSION_MINOR);
 }
-
-}  // namespace
 
 TCatalogueDocument::TCatalogueDocument(QObject* parent) : QObject(parent) {}
 
@@ -31,7 +32,7 @@ void TCatalogueDocument::InstallBundledCatalogue() {
 TParams TCatalogueDocument::ReadState() {
   const TParams defaults;
   TKRRegistry registry;
-  registry.OpenKey(StateKey());
+  registry.OpenKey(SavedStateKey());
   // One value of the wrong type, or beyond 32 bits, falls back to its default and no further: the rest of
   // the state still counts, and the data file still opens.
   const auto integer = [&registry](const QString& name, qint32 defaultValue) {
@@ -73,7 +74,7 @@ TParams TCatalogueDocument::ReadState() {
 
 void TCatalogueDocument::WriteState(const TParams& state) {
   TKRRegistry registry;
-  registry.OpenKey(StateKey());
+  registry.OpenKey(SavedStateKey());
   registry.WriteString(QStringLiteral("NameFile"), state.NameFile);
   registry.WriteInteger(QStringLiteral("Top"), state.Top);
   registry.WriteInteger(QStringLiteral("Left"), state.Left);
@@ -100,7 +101,7 @@ void TCatalogueDocument::New() {
   // After a data file that could not be read there is no previous folder; the data folder serves.
   const QString folder = FFileName.isEmpty() ? DefaultDataFolder() : QFileInfo(FFileName).path();
   SetGroups({});
-  SetFileName(QDir(folder).filePath(UntitledName), true);
+  SetFileName(QDir(folder).filePath(tr(UntitledName)), true);
   // Also when the untitled name is the one already written: the new catalogue owes that file nothing.
   FOnDisk.reset();
 }
@@ -127,7 +128,7 @@ void TCatalogueDocument::Save(const QString& path) {
 }
 
 bool TCatalogueDocument::IsUntitled() const {
-  return FFileName.isEmpty() || QFileInfo(FFileName).fileName() == UntitledName;
+  return FFileName.isEmpty() || QFileInfo(FFileName).fileName() == tr(UntitledName);
 }
 
 bool TCatalogueDocument::ChangedOnDisk() const {

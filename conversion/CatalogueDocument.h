@@ -11,6 +11,9 @@
 #include "conversion/DataFile.h"
 #include "conversion/Params.h"
 
+// The key of the saved state in the per-user store: the window's state and the chosen language.
+QString SavedStateKey();
+
 class TCatalogueDocument : public QObject {
   Q_OBJECT
 

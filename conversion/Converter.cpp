@@ -1,5 +1,6 @@
 #include "conversion/Converter.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -27,8 +28,10 @@ TNumber Evaluated(const std::function<TNumber()>& evaluate, const QString& unitN
     return evaluate();
   } catch (const EEvaluation& error) {
     const QString reason = Described(error.Fault);
-    if (unitName.isNull()) throw TRunFault{QStringLiteral("Vstup nelze vyhodnotit: %1").arg(reason)};
-    throw TRunFault{QStringLiteral("Jednotka „%1“ má chybnou definici: %2").arg(unitName, reason)};
+    if (unitName.isNull())
+      throw TRunFault{QCoreApplication::translate("Converter", "Vstup nelze vyhodnotit: %1").arg(reason)};
+    throw TRunFault{QCoreApplication::translate("Converter", "Jednotka „%1“ má chybnou definici: %2")
+                        .arg(unitName, reason)};
   }
 }
 

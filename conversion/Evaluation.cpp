@@ -1,5 +1,7 @@
 #include "conversion/Evaluation.h"
 
+#include <QCoreApplication>
+
 #include "conversion/CodePage.h"
 #include "conversion/Converter.h"
 #include "conversion/NumberFormat.h"
@@ -56,9 +58,9 @@ TNumber EvaluateNumber(const QString& expression) {
 QString Described(const TEvaluationFault& fault) {
   switch (fault.Kind) {
     case TEvaluationFault::TKind::Unencodable:
-      return QStringLiteral("znak „%1“ nelze ve výrazu použít").arg(fault.Detail);
+      return QCoreApplication::translate("Evaluation", "znak „%1“ nelze ve výrazu použít").arg(fault.Detail);
     case TEvaluationFault::TKind::NotANumber:
-      return QStringLiteral("hodnota „%1“ není číslo").arg(fault.Detail);
+      return QCoreApplication::translate("Evaluation", "hodnota „%1“ není číslo").arg(fault.Detail);
     case TEvaluationFault::TKind::DoesNotBuild:
     case TEvaluationFault::TKind::Fails:
       break;

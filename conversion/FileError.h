@@ -1,6 +1,7 @@
 // Failures of reading and writing files, with the texts the user sees. what() is UTF-8.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <stdexcept>
@@ -22,38 +23,51 @@ class EFileError : public std::runtime_error {
     return EFileError(Text("Cannot create folder", folder, reason));
   }
 
-  // Files refused for what they are or hold. Texts of the program's own, so in Czech.
+  // Files refused for what they are or hold. Texts of the program's own, so in the user's language.
   static EFileError NotRegularFile(const QString& fileName, TFileUse use) {
-    return Refused(fileName, QStringLiteral("není obyčejný soubor (je to roura, zařízení nebo soket)"), use);
+    return Refused(
+        fileName,
+        QCoreApplication::translate("EFileError", "není obyčejný soubor (je to roura, zařízení nebo soket)"),
+        use);
   }
   static EFileError TooLarge(const QString& fileName, qint64 size, qint64 limit) {
-    return Refused(fileName, QStringLiteral("je příliš velký (%1 bajtů, nejvýše %2)").arg(size).arg(limit),
+    return Refused(fileName,
+                   QCoreApplication::translate("EFileError", "je příliš velký (%1 bajtů, nejvýše %2)")
+                       .arg(size)
+                       .arg(limit),
                    TFileUse::Open);
   }
   static EFileError NulCharacter(const QString& fileName, qsizetype line) {
-    return Refused(fileName, QStringLiteral("obsahuje na řádku %1 znak NUL").arg(line), TFileUse::Open);
+    return Refused(fileName,
+                   QCoreApplication::translate("EFileError", "obsahuje na řádku %1 znak NUL").arg(line),
+                   TFileUse::Open);
   }
   static EFileError NotUtf8(const QString& fileName, qsizetype line) {
     return Refused(
         fileName,
-        QStringLiteral("je označen jako UTF-8, ale na řádku %1 obsahuje bajty, které UTF-8 nejsou").arg(line),
+        QCoreApplication::translate(
+            "EFileError", "je označen jako UTF-8, ale na řádku %1 obsahuje bajty, které UTF-8 nejsou")
+            .arg(line),
         TFileUse::Open);
   }
   static EFileError NoCategory(const QString& fileName) {
     return Refused(fileName,
-                   QStringLiteral("není prázdný, ale neobsahuje žádnou kategorii (řádek „[název]“)"),
+                   QCoreApplication::translate(
+                       "EFileError", "není prázdný, ale neobsahuje žádnou kategorii (řádek „[název]“)"),
                    TFileUse::Open);
   }
   static EFileError LinkLoop(const QString& fileName, TFileUse use) {
-    return Refused(fileName, QStringLiteral("je symbolický odkaz, který vede v kruhu"), use);
+    return Refused(fileName,
+                   QCoreApplication::translate("EFileError", "je symbolický odkaz, který vede v kruhu"), use);
   }
 
  private:
   static EFileError Refused(const QString& name, const QString& what, TFileUse use) {
-    return EFileError(QStringLiteral("Soubor „%1“ %2; %3.")
+    return EFileError(QCoreApplication::translate("EFileError", "Soubor „%1“ %2; %3.")
                           .arg(QDir::toNativeSeparators(name), what,
-                               use == TFileUse::Open ? QStringLiteral("nelze jej otevřít")
-                                                     : QStringLiteral("nelze do něj uložit")));
+                               use == TFileUse::Open
+                                   ? QCoreApplication::translate("EFileError", "nelze jej otevřít")
+                                   : QCoreApplication::translate("EFileError", "nelze do něj uložit")));
   }
   static QString Text(const char* what, const QString& name, const QString& reason) {
     return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), QDir::toNativeSeparators(name), reason);

@@ -6,19 +6,29 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-QUrl HelpTopic(int helpContext) {
+namespace {
+
+const char* PageName(int helpContext) {
   switch (helpContext) {
     case hcMainWindow:
-      return QUrl(QStringLiteral("qrc:/help/okno.html"));
+      return "okno.html";
     case hcFileAndData:
-      return QUrl(QStringLiteral("qrc:/help/soubory.html"));
+      return "soubory.html";
     case hcAbout:
-      return QUrl(QStringLiteral("qrc:/help/o-aplikaci.html"));
+      return "o-aplikaci.html";
     case hcExpressions:
-      return QUrl(QStringLiteral("qrc:/help/vyrazy.html"));
+      return "vyrazy.html";
     default:
-      return QUrl(QStringLiteral("qrc:/help/obsah.html"));
+      return "obsah.html";
   }
+}
+
+}  // namespace
+
+QUrl HelpTopic(int helpContext) {
+  // Each translation names the folder of its own pages; the pages keep their names in every language.
+  const QString folder = THelpWindow::tr("qrc:/help/", "the folder of the help pages in this language");
+  return QUrl(folder + QLatin1String(PageName(helpContext)));
 }
 
 void AttachHelp(QWidget* window, int helpContext) {

@@ -1,4 +1,4 @@
-// The help pages (Czech, built into the program) in a small window of their own.
+// The help pages (built into the program, Czech and translated) in a small window of their own.
 #pragma once
 
 #include <QUrl>
@@ -17,7 +17,7 @@ enum THelpContext : int {
   hcExpressions = 106,  // the expression picker
 };
 
-// The page of a help context; the contents page for an unknown one.
+// The page of a help context in the language of the texts; the contents page for an unknown one.
 QUrl HelpTopic(int helpContext);
 
 // Gives a window its help context and F1 of its own: a modal dialog blocks the main window's help key.

@@ -16,6 +16,21 @@
 
 namespace {
 
+// The version information's texts are Czech as the build writes them (info/CMakeLists.txt); the box shows
+// them translated. Listed here so that the translation tools find them: a text changed in the build must
+// change here too, or it shows untranslated.
+[[maybe_unused]] const char* const VersionTexts[] = {
+    QT_TRANSLATE_NOOP("TAboutBox", "Konverze jednotek"),
+    QT_TRANSLATE_NOOP(
+        "TAboutBox",
+        "Velmora rychle převádí hodnoty mezi jednotkami, které si popíšete ve vlastním souboru. "
+        "Používáním programu přijímáte podmínky užití uvedené na webu výrobce."),
+};
+
+QString TranslatedVersionString(const QString& key) {
+  return TAboutBox::tr(ReadVersionString(key).toUtf8().constData());
+}
+
 QLabel* NamedLabel(const QString& name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -109,12 +124,12 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::FormCreate() {
   ProductName->setText(ReadVersionString(QStringLiteral("ProductName")));
-  ProductComment->setText(ReadVersionString(QStringLiteral("ProductComment")));
+  ProductComment->setText(TranslatedVersionString(QStringLiteral("ProductComment")));
   Version->setText(tr("Verze: %1 %2")
                        .arg(ReadVersionString(QStringLiteral("FileVersion")),
                             ReadVersionString(QStringLiteral("VersionComment"))));
   Copyright->setText(ReadVersionString(QStringLiteral("LegalCopyright")));
-  Comments->setText(ReadVersionString(QStringLiteral("Comments")));
+  Comments->setText(TranslatedVersionString(QStringLiteral("Comments")));
   Web->setText(ReadVersionString(QStringLiteral("Web")));
   email->setText(ReadVersionString(QStringLiteral("email")));
 

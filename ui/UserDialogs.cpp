@@ -4,12 +4,10 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
-
-QString Text(const char* source) {
-  return QCoreApplication::translate("UserDialogs", source);
-}
 
 // The document's file dialogs: one filter, the default extension, and no question of their own.
 QString AskFileName(QWidget* owner, const QString& preset, QFileDialog::AcceptMode mode) {
@@ -17,8 +15,15 @@ QString AskFileName(QWidget* owner, const QString& preset, QFileDialog::AcceptMo
   dialog.setAcceptMode(mode);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilter(Text("Velmora data (*.dat)"));
+  dialog.setNameFilter(QCoreApplication::translate("UserDialogs", "Data Velmory (*.dat)"));
   dialog.setDefaultSuffix(QStringLiteral("dat"));
+  // Qt's own dialog opens too narrow for its columns of size, type and date, the more so with a large
+  // font or in a language with longer words.
+  const int line = dialog.fontMetrics().height();
+  QSize size = dialog.sizeHint().expandedTo(QSize(line * 44, line * 26));
+  if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  dialog.resize(size);
   if (!preset.isEmpty()) {
     const QFileInfo file(preset);
     dialog.setDirectory(file.absolutePath());
@@ -32,7 +37,8 @@ class TMessageBoxDialogs : public IUserDialogs {
  public:
   QMessageBox::StandardButton Ask(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons,
                                   QMessageBox::StandardButton defaultButton) override {
-    QMessageBox box(QMessageBox::Question, Text("Dotaz"), text, buttons, owner);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("UserDialogs", "Dotaz"), text, buttons,
+                    owner);
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
   }

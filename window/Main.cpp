@@ -105,6 +105,12 @@ void TFMain::BuildPages() {
     connect(page, &TCategoryPage::StarToggled, this, &TFMain::ToggleStar);
     MainPage->AddTab(page, groups[number].Name);
   }
+  // A large font and many rows of tabs can make the window taller than the screen: the unit lists, which
+  // scroll, give up the difference, down to a few rows. The frame the window manager adds counts too.
+  const int overflow = sizeHint().height() + Scaled(30) - screen()->availableGeometry().height();
+  if (overflow > 0)
+    for (QListWidget* list : MainPage->findChildren<QListWidget*>())
+      list->setFixedHeight(std::max(Scaled(140) - overflow, Scaled(60)));
   actChange->setEnabled(!groups.isEmpty());
   actDelCat->setEnabled(!groups.isEmpty());
   {

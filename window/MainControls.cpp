@@ -5,6 +5,7 @@
 #include "ui/ErrorReport.h"
 #include "window/ExpressionPicker.h"
 #include "window/InputEdit.h"
+#include "window/LanguageMenu.h"
 #include "window/WrappingTabControl.h"
 
 #include <QAction>
@@ -124,6 +125,7 @@ void TFMain::CreateMenus() {
   changes->addActions({actChange, actNewCat, actDelCat});
   QMenu* help = Named(bar->addMenu(tr("&Nápověda")), "Help1", hcContents);
   help->addAction(HelpTopicSearch);
+  help->addMenu(new TLanguageMenu(help));
   help->addSeparator();
   help->addAction(actAbout);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -61,6 +63,23 @@ class CategoryEditorTest : public QObject {
   TScriptedUser Dialogs;
 
  private slots:
+  // With a large system font the editor grows with it: rows and names stay in sight.
+  void aLargeFontWidensTheEditor() {
+    const QFont original = QApplication::font();
+    QFont large = original;
+    large.setPointSizeF(original.pointSizeF() * 2);
+    QApplication::setFont(large);
+    TGroupRec category = Length();
+    const TFEdit editor(category);
+    QApplication::setFont(original);
+    const QFontMetrics metrics(large);
+    const auto* grid = Child<TKeyValueGrid>(editor, "VL");
+    QVERIFY(grid->height() >= 6 * metrics.height());
+    QVERIFY(grid->columnWidth(0) >= metrics.horizontalAdvance(QStringLiteral("kilometr čtvereční (km2)")));
+    QVERIFY(Child<QLineEdit>(editor, "edNameGroup")->width() >=
+            metrics.horizontalAdvance(QStringLiteral("Magnetická indukce")));
+  }
+
   void opensWithTheCategory() {
     TGroupRec category = Length();
     const TFEdit editor(category);
@@ -70,8 +89,10 @@ class CategoryEditorTest : public QObject {
     const auto* grid = Child<TKeyValueGrid>(editor, "VL");
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Jednotka"));
     QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Hodnota"));
-    QCOMPARE(grid->columnWidth(0), 174);
-    QCOMPARE(grid->columnWidth(1), 173);
+    // Designed for a font 13 pixels high; a larger font widens the columns with it.
+    const int line = editor.fontMetrics().height();
+    QCOMPARE(grid->columnWidth(0), std::max(174, 174 * line / 13));
+    QCOMPARE(grid->columnWidth(1), std::max(173, 173 * line / 13));
     QCOMPARE(grid->RowCount(), 2);
     QCOMPARE(grid->Name(1), QStringLiteral("km"));
     QCOMPARE(grid->Value(1), QStringLiteral("1000"));

@@ -259,7 +259,7 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(items[2], (QStringList{"actChange", "actNewCat", "actDelCat"}));
     QCOMPARE(items[3],
              (QStringList{"actSearch", "actSwap", "actAllUnits", "-", "actGroupThousands", "actSeparator"}));
-    QCOMPARE(items[4], (QStringList{"HelpTopicSearch", "-", "actAbout"}));
+    QCOMPARE(items[4], (QStringList{"HelpTopicSearch", "actLanguage", "-", "actAbout"}));
     QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).toolTip(), QStringLiteral("Vystřihnout"));
     QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).statusTip(),
              QStringLiteral("Vystřihnout vybraný text"));

@@ -1,0 +1,101 @@
+#include "conversion/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "conversion/CatalogueDocument.h"
+#include "conversion/KRRegistry.h"
+
+namespace {
+
+const QString LanguageValue = QStringLiteral("Language");
+
+// The installed translator, or null when the folder holds no catalogue of that name for the locale's
+// languages. The translators live as long as the application that uses them.
+const QTranslator* Install(QCoreApplication& application, const QLocale& locale, const QString& name,
+                           const QString& folder) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
+}
+
+// "qt" names the catalogue that pulls in each Qt module's own; some installations ship only "qtbase".
+void InstallQtTranslations(QCoreApplication& application, const QLocale& locale) {
+  const QStringList folders{
+      QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
+  for (const QString& folder : folders) {
+    if (Install(application, locale, QStringLiteral("qt"), folder)) return;
+    if (Install(application, locale, QStringLiteral("qtbase"), folder)) return;
+  }
+}
+
+}  // namespace
+
+QString LanguageCode(TLanguage language) {
+  switch (language) {
+    case TLanguage::Czech:
+      return QStringLiteral("cs");
+    case TLanguage::English:
+      return QStringLiteral("en");
+    case TLanguage::System:
+      break;
+  }
+  return {};
+}
+
+TLanguage LanguageFromCode(const QString& code) {
+  if (code == u"cs") return TLanguage::Czech;
+  if (code == u"en") return TLanguage::English;
+  return TLanguage::System;
+}
+
+TLanguage SavedLanguage() {
+  TKRRegistry registry;
+  registry.OpenKey(SavedStateKey());
+  try {
+    return LanguageFromCode(registry.ReadStringDef(LanguageValue, QString()));
+  } catch (const ERegistryException&) {
+    return TLanguage::System;
+  }
+}
+
+void SaveLanguage(TLanguage language) {
+  TKRRegistry registry;
+  registry.OpenKey(SavedStateKey());
+  registry.WriteString(LanguageValue, LanguageCode(language));
+}
+
+QLocale LanguageLocale(TLanguage language) {
+  switch (language) {
+    case TLanguage::Czech:
+      return QLocale(QLocale::Czech, QLocale::Czechia);
+    case TLanguage::English:
+      return QLocale(QLocale::English, QLocale::UnitedStates);
+    case TLanguage::System:
+      break;
+  }
+  return QLocale::system();
+}
+
+QLocale::Language InstallTranslations(QCoreApplication& application, TLanguage language) {
+  const QLocale locale = LanguageLocale(language);
+  // Velmora's texts are Czech as written; any other language needs its translation, or stays Czech.
+  // The catalogue found may be for a later language of the user's list than the first, so the language
+  // shown is the catalogue's own.
+  QLocale::Language shown = QLocale::Czech;
+  if (locale.language() != QLocale::Czech) {
+    if (const QTranslator* translator =
+            Install(application, locale, QStringLiteral("velmora"), QStringLiteral(":/translations")))
+      shown = QLocale(translator->language()).language();
+  }
+  // Qt's texts are English as written: they follow the language the program's texts are shown in.
+  if (shown != QLocale::English) InstallQtTranslations(application, QLocale(shown, QLocale::AnyTerritory));
+  return shown;
+}
