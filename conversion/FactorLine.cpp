@@ -1,5 +1,7 @@
 #include "conversion/FactorLine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -60,9 +62,10 @@ QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator) {
       bool exact = false;
       QString digits = EighteenDigits(factor, exact);
       if (exact)
-        return QStringLiteral("1 %1 = %2 %3 · přesně")
+        return QCoreApplication::translate("FactorLine", "1 %1 = %2 %3 · přesně")
             .arg(in.Name, digits.replace(u'.', separator), out.Name);
-      return QStringLiteral("1 %1 ≈ %2 %3").arg(in.Name, Number(factor, separator), out.Name);
+      return QCoreApplication::translate("FactorLine", "1 %1 ≈ %2 %3")
+          .arg(in.Name, Number(factor, separator), out.Name);
     }
     // A formula pair: the relation as a straight line out = in × a + b, read off three points.
     const auto relation = [&](long double x) { return FromBase(to, ToBase(from, x)); };

@@ -62,7 +62,7 @@
 <context>
     <name>Converter</name>
     <message>
-        <location filename="../conversion/Converter.cpp" line="+30"/>
+        <location filename="../conversion/Converter.cpp" line="+32"/>
         <source>Vstup nelze vyhodnotit: %1</source>
         <translation>The input cannot be evaluated: %1</translation>
     </message>
@@ -134,6 +134,19 @@
     </message>
 </context>
 <context>
+    <name>FactorLine</name>
+    <message>
+        <location filename="../conversion/FactorLine.cpp" line="+65"/>
+        <source>1 %1 = %2 %3 · přesně</source>
+        <translation>1 %1 = %2 %3 · exact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 %1 ≈ %2 %3</source>
+        <translation>1 %1 ≈ %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <location filename="../info/About.cpp" line="+23"/>
@@ -162,9 +175,57 @@
     </message>
 </context>
 <context>
+    <name>TAllUnitsWindow</name>
+    <message>
+        <location filename="../window/AllUnitsWindow.cpp" line="+15"/>
+        <source>Všechny jednotky</source>
+        <translation>All units</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ctrl+C zkopíruje vybrané řádky</source>
+        <translation>Ctrl+C copies the selected rows</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kopírovat &amp;řádky</source>
+        <translation>Copy &amp;rows</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zkopíruje vybrané řádky jako text oddělený tabulátory</source>
+        <translation>Copies the selected rows as tab-separated text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopírovat &amp;vše</source>
+        <translation>Copy &amp;all</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zkopíruje celou tabulku jako text oddělený tabulátory</source>
+        <translation>Copies the whole table as tab-separated text</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Všechny jednotky – %1</source>
+        <translation>All units – %1</translation>
+    </message>
+</context>
+<context>
     <name>TCatalogueDocument</name>
     <message>
-        <location filename="../conversion/CatalogueDocument.cpp" line="+14"/>
+        <location filename="../conversion/CatalogueDocument.cpp" line="+15"/>
         <source>Beze jména.dat</source>
         <translation>Untitled.dat</translation>
     </message>
@@ -172,20 +233,40 @@
 <context>
     <name>TCategoryPage</name>
     <message>
-        <location filename="../window/CategoryPage.cpp" line="+24"/>
+        <location filename="../window/CategoryPage.cpp" line="+36"/>
         <source>Vstup</source>
         <translation>Input</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Výstup</source>
         <translation>Output</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Prohodit jednotky (Ctrl+R)</source>
+        <translation>Swap units (Ctrl+R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prohodit vstupní a výstupní jednotku</source>
+        <translation>Swap the input and output units</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Oblíbená jednotka</source>
+        <translation>Favourite unit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Oblíbené jednotky stojí v seznamech své kategorie první</source>
+        <translation>Favourite units stand first in the lists of their category</translation>
     </message>
 </context>
 <context>
     <name>TFEdit</name>
     <message>
-        <location filename="../category/UEdit.cpp" line="+14"/>
+        <location filename="../category/UEdit.cpp" line="+26"/>
         <source>Nastavení jednotek</source>
         <translation>Unit settings</translation>
     </message>
@@ -218,12 +299,12 @@
 <context>
     <name>TFMain</name>
     <message>
-        <location filename="../window/Main.cpp" line="+28"/>
+        <location filename="../window/Main.cpp" line="+30"/>
         <source>Konverze jednotek</source>
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+101"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -309,12 +390,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>&amp;Vložit</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-98"/>
         <source>Vložit|Vložit obsah střižny</source>
         <translation>Paste|Paste the clipboard contents</translation>
     </message>
@@ -361,7 +442,7 @@
         <translation>&amp;Changes</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Vstupní pole</source>
         <translation>Input field</translation>
     </message>
@@ -371,7 +452,7 @@
         <translation>Output field</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>Vložení obsahu střižny do vstupního pole</source>
         <translation>Pastes the clipboard contents into the input field</translation>
     </message>
@@ -458,6 +539,116 @@ Do you want to save all the same?</translation>
         <source>Soubor %1 byl od otevření změněn jiným programem. Chcete jej přesto přepsat?</source>
         <translation>Another program has changed the file %1 since it was opened. Do you want to overwrite it all the same?</translation>
     </message>
+    <message>
+        <location filename="../window/MainFinding.cpp" line="+46"/>
+        <source>Hledat jednotku (Ctrl+F)</source>
+        <translation>Find a unit (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Část jména nebo značky jednotky; na velikosti písmen a diakritice nezáleží</source>
+        <translation>Part of a unit&apos;s name or symbol; letter case and diacritics do not matter</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Jednotky jiných kategorií; Enter nebo klepnutí přepne na jejich záložku</source>
+        <translation>Units of other categories; Enter or a click switches to their tab</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Žádná jednotka tomu neodpovídá</source>
+        <translation>No unit matches</translation>
+    </message>
+    <message>
+        <location filename="../window/MainViews.cpp" line="+56"/>
+        <source>P&amp;rohodit jednotky</source>
+        <translation>Swap &amp;units</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prohodit vstupní a výstupní jednotku</source>
+        <translation>Swap the input and output units</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hledat jednotku</source>
+        <translation>&amp;Find unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Najít jednotku podle části jména nebo značky</source>
+        <translation>Find a unit by part of its name or symbol</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Všechny jednotky</source>
+        <translation>&amp;All units</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vstupní hodnota převedená na všechny jednotky kategorie</source>
+        <translation>The input value converted to every unit of the category</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Oddělovat &amp;tisíce</source>
+        <translation>Group &amp;thousands</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výsledek s mezerami mezi skupinami tisíců; Kopírovat vždy vezme číslo bez nich</source>
+        <translation>The result with spaces between groups of thousands; Copy always takes the number without them</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Podle &amp;systému</source>
+        <translation>&amp;System default</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Čár&amp;ka</source>
+        <translation>&amp;Comma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tečka</source>
+        <translation>&amp;Point</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desetinný oddělovač výsledku</source>
+        <translation>Decimal separator of the result</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Poslední převody</source>
+        <translation>Recent conversions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Poslední převody (Alt+šipka dolů)</source>
+        <translation>Recent conversions (Alt+Down)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Desetinný oddělovač</source>
+        <translation>&amp;Decimal separator</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Zatím žádné převody</source>
+        <translation>No conversions yet</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -517,12 +708,12 @@ Do you want to save all the same?</translation>
 <context>
     <name>UserDialogs</name>
     <message>
-        <location filename="../ui/UserDialogs.cpp" line="+16"/>
+        <location filename="../ui/UserDialogs.cpp" line="+18"/>
         <source>Data Velmory (*.dat)</source>
         <translation>Velmora data (*.dat)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>Dotaz</source>
         <translation>Question</translation>
     </message>
