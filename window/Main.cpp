@@ -16,18 +16,27 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QScreen>
 #include <QSignalBlocker>
 
+namespace {
+
+// A list keeps its designed height as the least and takes the room of a larger window.
+void LetGrow(QListWidget* list) {
+  list->setMaximumHeight(QWIDGETSIZE_MAX);
+  list->setSizePolicy(list->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+}
+
+}  // namespace
+
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FMain"));
   setWindowTitle(tr("Konverze jednotek"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setProperty(HelpContextProperty, hcMainWindow);
 
   CreateActions();
@@ -35,12 +44,12 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   connect(&FDocument, &TCatalogueDocument::CatalogueChanged, this, &TFMain::BuildPages);
   connect(&FDocument, &TCatalogueDocument::StateChanged, this, &TFMain::ShowCaption);
-  // Fixed size: the window always takes the size its content asks for, so it grows with the rows of tabs.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(192, 107);  // the designed place, kept when the creation fails early
 
   // Creation errors go to the general report like those of any handler; the window is created all the same.
   RunReportingErrors([this] { FormCreate(); });
+  // The designed size is where the window opens and the least it takes; a larger one gives the lists room.
+  resize(minimumSizeHint());
 }
 
 TFMain::~TFMain() {
@@ -95,6 +104,7 @@ void TFMain::BuildPages() {
     auto* page = new TCategoryPage(static_cast<int>(number), groups[number], Scaled(140));
     connect(page->InputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
     connect(page->OutputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
+    for (QListWidget* list : {page->InputList(), page->OutputList()}) LetGrow(list);
     MainPage->AddTab(page, groups[number].Name);
   }
   actChange->setEnabled(!groups.isEmpty());

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "category/KeyValueGrid.h"
@@ -71,13 +72,67 @@ class CategoryEditorTest : public QObject {
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Jednotka"));
     QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Hodnota"));
     QCOMPARE(grid->columnWidth(0), 174);
-    QCOMPARE(grid->columnWidth(1), 173);
     QCOMPARE(grid->RowCount(), 2);
     QCOMPARE(grid->Name(1), QStringLiteral("km"));
     QCOMPARE(grid->Value(1), QStringLiteral("1000"));
     QCOMPARE(Child<QPushButton>(editor, "btExit")->text(), QStringLiteral("&Zpět"));
     QCOMPARE(Child<QPushButton>(editor, "btOk")->text(), QStringLiteral("&OK"));
     QVERIFY(Child<QPushButton>(editor, "btOk")->isDefault());
+  }
+
+  // The designed size is where the editor opens and the least it takes; a larger one gives the grid the
+  // room, its two columns sharing the width without a horizontal scroll bar.
+  void growsFromItsDesignedSize() {
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    QVERIFY(ShowActive(editor));
+    auto* grid = Child<TKeyValueGrid>(editor, "VL");
+    QCOMPARE(grid->size(), QSize(353, 164));
+    QCOMPARE(editor.size(), editor.minimumSize());
+    QVERIFY(editor.maximumSize().width() > editor.width());
+    QCOMPARE(grid->columnWidth(0), 174);
+    QCOMPARE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
+
+    editor.resize(editor.width() + 300, editor.height() + 200);
+    QTRY_COMPARE(grid->width(), 353 + 300);
+    QCOMPARE(grid->height(), 164 + 200);
+    QTRY_COMPARE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
+    QVERIFY(qAbs(grid->columnWidth(0) - grid->columnWidth(1)) < 10);
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+  }
+
+  // Buttons beside the name add a row above the current one and delete the current one, leaving the
+  // focus in the grid; they carry Czech captions, hints and the editor's help.
+  void rowButtonsAddAndDeleteRows_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("add") << "btAddRow"
+                         << "&Přidat řádek" << 3;
+    QTest::newRow("delete") << "btDelRow"
+                            << "&Smazat řádek" << 1;
+  }
+
+  void rowButtonsAddAndDeleteRows() {
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(int, rowsAfter);
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    auto* grid = FocusCell(editor, 1, 0);
+    QVERIFY(grid != nullptr);
+    auto* pressed = Child<QPushButton>(editor, qPrintable(button));
+    QCOMPARE(pressed->text(), caption);
+    QVERIFY(!pressed->toolTip().isEmpty());
+    QCOMPARE(pressed->property(HelpContextProperty).toInt(), int(hcFileAndData));
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(grid->RowCount(), rowsAfter);
+    QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(grid->RowCount(), 2);
+    Press(editor, "btOk");
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(category, Length());
   }
 
   // The main window's help key cannot reach a modal dialog, so the editor answers F1 itself.
