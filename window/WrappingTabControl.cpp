@@ -83,6 +83,7 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   FTabArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FTabArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   FTabArea->setFixedHeight(0);
+  FTabArea->verticalScrollBar()->setToolTip(tr("Posun k dalším řadám záložek"));
 
   auto* frame = new QFrame;
   frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -107,8 +108,11 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
           [this] { Step(1); });
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated,
-          this, [this] { Step(-1); });
+  // Shift turns Tab into Backtab on some platforms and not on others; either way it is the previous tab.
+  auto* previous = new QShortcut(this);
+  previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+  connect(previous, &QShortcut::activated, this, [this] { Step(-1); });
 }
 
 void TWrappingTabControl::Step(int delta) {

@@ -85,6 +85,7 @@ class WindowLayoutTest : public QObject {
     QVERIFY(tabs.RowCount() > TWrappingTabControl::VisibleRows);
     QCOMPARE(tabs.TabArea()->height(), TWrappingTabControl::VisibleRows * tabs.TabButton(0)->height());
     QVERIFY(tabs.TabArea()->verticalScrollBar()->isVisible());
+    QCOMPARE(tabs.TabArea()->verticalScrollBar()->toolTip(), QStringLiteral("Posun k dalším řadám záložek"));
     QVERIFY(window->frameGeometry().height() <= window->screen()->availableGeometry().height());
     // No tab reaches under the scroll bar.
     for (const int i : {0, count / 2, count - 1})
@@ -124,6 +125,11 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(tabs.CurrentIndex(), 2);
     QTest::keyClick(tabs.TabButton(2), Qt::Key_Right);
     QCOMPARE(tabs.CurrentIndex(), 0);
+    // Ctrl+Shift+Tab comes as Backtab or as Tab with Shift, as the platform has it.
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs.CurrentIndex(), 2);
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs.CurrentIndex(), 1);
   }
 
   // The window opens at its designed size, the least it takes; a larger one gives the lists, the fields and
