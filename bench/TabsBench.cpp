@@ -26,7 +26,9 @@ void BuildTabs(benchmark::State& state) {
   for (auto _ : state) {
     TWrappingTabControl tabs;
     tabs.SetRowWidth(488);
-    for (int i = 0; i < count; ++i) tabs.AddTab(new QWidget, QStringLiteral("Kategorie číslo %1").arg(i + 1));
+    for (int i = 0; i < count; ++i)
+      tabs.AddTab(QStringLiteral("Kategorie číslo %1").arg(i + 1), [] { return new QWidget; });
+    tabs.SetCurrentIndex(0);
     tabs.show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(tabs.RowCount());

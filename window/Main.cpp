@@ -101,11 +101,14 @@ void TFMain::BuildPages() {
   MainPage->Clear();
   const TGroups& groups = FDocument.Groups();
   for (qsizetype number = 0; number < groups.size(); ++number) {
-    auto* page = new TCategoryPage(static_cast<int>(number), groups[number], Scaled(140));
-    connect(page->InputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
-    connect(page->OutputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
-    for (QListWidget* list : {page->InputList(), page->OutputList()}) LetGrow(list);
-    MainPage->AddTab(page, groups[number].Name);
+    // Made when first shown; every change of the catalogue builds the tabs again, so the number holds.
+    MainPage->AddTab(groups[number].Name, [this, number = static_cast<int>(number)] {
+      auto* page = new TCategoryPage(number, FDocument.Groups()[number], Scaled(140));
+      connect(page->InputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
+      connect(page->OutputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
+      for (QListWidget* list : {page->InputList(), page->OutputList()}) LetGrow(list);
+      return page;
+    });
   }
   actChange->setEnabled(!groups.isEmpty());
   actDelCat->setEnabled(!groups.isEmpty());

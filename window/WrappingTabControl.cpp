@@ -1,6 +1,7 @@
 #include "window/WrappingTabControl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -101,7 +102,7 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   connect(FGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
     FTabs[index]->setFocusPolicy(checked ? Qt::TabFocus : Qt::NoFocus);
     if (!checked) return;
-    FPages->setCurrentIndex(index);
+    FPages->setCurrentWidget(Page(index));
     // Once the rows have their places: a tab chosen by key may lie in a row scrolled out of sight.
     QMetaObject::invokeMethod(this, &TWrappingTabControl::ShowCurrentTab, Qt::QueuedConnection);
     emit CurrentChanged(index);
@@ -145,13 +146,14 @@ void TWrappingTabControl::SetRowWidth(int width) {
   ArrangeRows();
 }
 
-int TWrappingTabControl::AddTab(QWidget* page, const QString& caption) {
+int TWrappingTabControl::AddTab(const QString& caption, TPageMaker makePage) {
   const int index = Count();
   auto* tab = new TTabButton(caption, FStrip);
   tab->installEventFilter(this);
   FGroup->addButton(tab, index);
   FTabs.append(tab);
-  FPages->addWidget(page);
+  FPageOf.append(nullptr);
+  FMakers.append(std::move(makePage));
   if (PlaceTab(tab)) {
     FitTabArea();
   } else {
@@ -166,11 +168,13 @@ void TWrappingTabControl::Clear() {
   // From the end: each page and tab leaves its lists, and those are searched from the front.
   while (!FTabs.isEmpty()) delete FTabs.takeLast();
   while (FPages->count() > 0) delete FPages->widget(FPages->count() - 1);
+  FPageOf.clear();
+  FMakers.clear();
   ArrangeRows();
 }
 
 int TWrappingTabControl::Count() const {
-  return FPages->count();
+  return static_cast<int>(FTabs.size());
 }
 
 int TWrappingTabControl::RowCount() const {
@@ -187,7 +191,12 @@ void TWrappingTabControl::SetCurrentIndex(int index) {
 }
 
 QWidget* TWrappingTabControl::Page(int index) const {
-  return FPages->widget(index);
+  if (index < 0 || index >= Count()) return nullptr;
+  if (FPageOf[index] == nullptr) {
+    FPageOf[index] = std::exchange(FMakers[index], nullptr)();
+    FPages->addWidget(FPageOf[index]);
+  }
+  return FPageOf[index];
 }
 
 QWidget* TWrappingTabControl::CurrentPage() const {

@@ -1,10 +1,13 @@
 // A tab control whose tabs wrap into rows. A few rows show at once; more rows scroll, so that a large
 // catalogue never makes the window taller than the screen. Adding a tab only touches the last row, so
-// building many tabs takes time in proportion to their number.
+// building many tabs takes time in proportion to their number, and a tab's page is made only when it is
+// first needed, so that thousands of tabs do not mean thousands of pages.
 #pragma once
 
 #include <QList>
 #include <QWidget>
+
+#include <functional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -25,7 +28,8 @@ class TWrappingTabControl : public QWidget {
   // The least width of the control; wider, the rows fill the whole width.
   void SetRowWidth(int width);
 
-  int AddTab(QWidget* page, const QString& caption);
+  using TPageMaker = std::function<QWidget*()>;
+  int AddTab(const QString& caption, TPageMaker makePage);
   // Destroys every page together with its tab.
   void Clear();
 
@@ -33,6 +37,7 @@ class TWrappingTabControl : public QWidget {
   int RowCount() const;
   int CurrentIndex() const;  // -1 when there is no tab
   void SetCurrentIndex(int index);
+  // Makes the page when it was not needed before.
   QWidget* Page(int index) const;
   QWidget* CurrentPage() const;
   QString TabText(int index) const;
@@ -65,6 +70,9 @@ class TWrappingTabControl : public QWidget {
   // The tabs in order; the group alone would find a tab by its number only by searching.
   QList<QAbstractButton*> FTabs;
   QStackedWidget* FPages;
+  // Per tab: its page once made, and until then what makes it.
+  mutable QList<QWidget*> FPageOf;
+  mutable QList<TPageMaker> FMakers;
   int FRowWidth = 0;
   int FArrangedWidth = 0;
   int FUsed = 0;

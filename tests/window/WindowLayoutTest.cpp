@@ -14,6 +14,7 @@
 
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
+#include "window/CategoryPage.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
 
@@ -98,8 +99,12 @@ class WindowLayoutTest : public QObject {
     };
     QVERIFY(inSight(0));
     QVERIFY(!inSight(count - 1));
+    // Only the shown tab has its page made; the others are made when first shown.
+    QCOMPARE(window->findChildren<TCategoryPage*>().size(), 1);
     QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(tabs.CurrentIndex(), count - 1);
+    QCOMPARE(window->findChildren<TCategoryPage*>().size(), 2);
+    QCOMPARE(Find<QListWidget>(*window, QStringLiteral("LBIn%1").arg(count - 1)).count(), 1);
     QTRY_VERIFY(inSight(count - 1));
     QVERIFY(!inSight(0));
     tabs.TabButton(count - 1)->setFocus();
