@@ -21,15 +21,36 @@ QString Categories(int count) {
   return text;
 }
 
+void AddTabs(TWrappingTabControl& tabs, int count) {
+  for (int i = 0; i < count; ++i)
+    tabs.AddTab(QStringLiteral("Kategorie číslo %1").arg(i + 1), [] { return new QWidget; });
+  tabs.SetCurrentIndex(0);
+}
+
 void BuildTabs(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     TWrappingTabControl tabs;
     tabs.SetRowWidth(488);
-    for (int i = 0; i < count; ++i)
-      tabs.AddTab(QStringLiteral("Kategorie číslo %1").arg(i + 1), [] { return new QWidget; });
-    tabs.SetCurrentIndex(0);
+    AddTabs(tabs, count);
     tabs.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(tabs.RowCount());
+  }
+  state.counters["tabs"] = static_cast<double>(count);
+}
+
+// A category command builds every tab again in the shown window.
+void RebuildTabs(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  TWrappingTabControl tabs;
+  tabs.SetRowWidth(488);
+  AddTabs(tabs, count);
+  tabs.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    tabs.Clear();
+    AddTabs(tabs, count + 1);
     QApplication::processEvents();
     benchmark::DoNotOptimize(tabs.RowCount());
   }
@@ -54,6 +75,7 @@ void OpenWindow(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BuildTabs)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildTabs)->Arg(1000)->Arg(3000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindow)->Arg(41)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

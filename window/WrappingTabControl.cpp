@@ -163,6 +163,13 @@ int TWrappingTabControl::AddTab(const QString& caption, TPageMaker makePage) {
 }
 
 void TWrappingTabControl::Clear() {
+  // Each tab added to a shown strip would lay out the whole strip when it shows, which makes building the
+  // tabs again quadratic: the strip is hidden while they are built and shown once, with all of them.
+  if (FStrip->isVisible()) {
+    FStrip->hide();
+    QMetaObject::invokeMethod(
+        this, [this] { FStrip->show(); }, Qt::QueuedConnection);
+  }
   // The rows go first: a tab leaving a full layout would be searched for in every row.
   RemoveRows();
   // From the end: each page and tab leaves its lists, and those are searched from the front.

@@ -113,6 +113,22 @@ class WindowLayoutTest : public QObject {
     QTRY_VERIFY(inSight(0));
   }
 
+  // A changed catalogue builds the tabs again in the shown window; they all show again.
+  void tabsShowAgainAfterTheCatalogueChanged() {
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 3);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    TGroups groups = window->Document().Groups();
+    groups.append(groups.constFirst());
+    groups.last().Name = QStringLiteral("Čtvrtá");
+    window->Document().SetGroups(groups);
+    const auto& tabs = Find<TWrappingTabControl>(*window, QStringLiteral("MainPage"));
+    QCOMPARE(tabs.Count(), 4);
+    QCOMPARE(tabs.TabText(3), QStringLiteral("Čtvrtá"));
+    for (int i = 0; i < tabs.Count(); ++i)
+      QTRY_VERIFY2(tabs.TabButton(i)->isVisible(), qPrintable(tabs.TabText(i)));
+  }
+
   void tabsAreOneFocusStopAndKeysSwitchThem() {
     TAppFixture fixture;
     const auto window = WindowWith(fixture, 3);
