@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
@@ -16,8 +19,11 @@ Qt::KeyboardModifiers Held(const QKeyEvent& key) {
   return key.modifiers() & ~Qt::KeypadModifier;
 }
 
+// Changes kept for Ctrl+Z; an editor's session rarely needs more.
+constexpr qsizetype HistoryDepth = 100;
+
 bool IsGridKey(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_Delete) return Held(key) == Qt::ControlModifier;
+  if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Z) return Held(key) == Qt::ControlModifier;
   return (key.key() == Qt::Key_Insert || key.key() == Qt::Key_Down) && Held(key) == Qt::NoModifier;
 }
 
@@ -39,6 +45,7 @@ class TKeyValueGrid::TDelegate : public QStyledItemDelegate {
           Grid, [grid = Grid] { grid->ReopenRefused(); }, Qt::QueuedConnection);
       return;
     }
+    if (text != index.data().toString()) Grid->Remember();
     QStyledItemDelegate::setModelData(editor, model, index);
   }
 
@@ -51,7 +58,17 @@ class TKeyValueGrid::TDelegate : public QStyledItemDelegate {
   TKeyValueGrid* Grid;
 };
 
-TKeyValueGrid::TKeyValueGrid(QWidget* parent) : QTableWidget(1, 2, parent) {
+TKeyValueGrid::TKeyValueGrid(QWidget* parent)
+    : QTableWidget(1, 2, parent),
+      FInsertRow(RowAction(tr("&Přidat řádek"), QKeySequence(Qt::Key_Insert),
+                           tr("Vložení prázdného řádku nad aktuální řádek"))),
+      FDeleteRow(RowAction(tr("&Smazat řádek"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                           tr("Smazání aktuálního řádku"))),
+      FUndo(RowAction(tr("&Vrátit změnu"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                      tr("Vrácení poslední změny v tabulce jednotek"))) {
+  connect(FInsertRow, &QAction::triggered, this, [this] { RunCommand(Qt::Key_Insert, Qt::NoModifier); });
+  connect(FDeleteRow, &QAction::triggered, this, [this] { RunCommand(Qt::Key_Delete, Qt::ControlModifier); });
+  connect(FUndo, &QAction::triggered, this, [this] { RunCommand(Qt::Key_Z, Qt::ControlModifier); });
   setItemDelegate(new TDelegate(this));
   setEditTriggers(QAbstractItemView::AllEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,6 +76,11 @@ TKeyValueGrid::TKeyValueGrid(QWidget* parent) : QTableWidget(1, 2, parent) {
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   horizontalHeader()->setSectionsMovable(false);
+  horizontalHeader()->setStretchLastSection(true);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+    if (column == 0 && !FSharing && FNameShare && viewport()->width() > 0)
+      FNameShare = static_cast<double>(width) / viewport()->width();
+  });
   setTabKeyNavigation(false);
   ClearRows();
 }
@@ -76,6 +98,7 @@ void TKeyValueGrid::ClearRows() {
   }
   InsertRowAt(0);
   FOnlyPlaceholder = true;
+  FHistory.clear();
 }
 
 void TKeyValueGrid::AppendRow(const QString& name, const QString& value) {
@@ -169,13 +192,19 @@ bool TKeyValueGrid::EditorKey(QEvent* event) {
 bool TKeyValueGrid::HandleKey(const QKeyEvent& key) {
   if (!IsGridKey(key)) return false;
   const int row = currentRow();
+  if (key.key() == Qt::Key_Z) {
+    Undo();
+    return true;
+  }
   if (key.key() == Qt::Key_Delete) {
+    if (row >= 0) Remember();
     DeleteCurrentRow();
     return true;
   }
   if (key.key() == Qt::Key_Insert) {
     if (!CommitEdit()) return true;
     if (row >= 0 && !Name(row).isEmpty()) {
+      Remember();
       InsertRowAt(row);
       setCurrentCell(row, 0);
     }
@@ -187,6 +216,7 @@ bool TKeyValueGrid::HandleKey(const QKeyEvent& key) {
   if (row < rowCount() - 1) {
     setCurrentCell(row + 1, column);
   } else if (row >= 0 && !Name(row).isEmpty()) {
+    Remember();
     InsertRowAt(rowCount());
     setCurrentCell(row + 1, column);
   }
@@ -240,4 +270,77 @@ QString TKeyValueGrid::CellText(int row, int column) const {
 
 void TKeyValueGrid::SetCellText(int row, int column, const QString& text) {
   setItem(row, column, new QTableWidgetItem(text));
+}
+
+QAction* TKeyValueGrid::RowAction(const QString& caption, const QKeySequence& keys, const QString& hint) {
+  auto* action = new QAction(caption, this);
+  // The grid takes these keys itself, also from an open cell editor; the action shows them in menus.
+  action->setShortcut(keys);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  action->setToolTip(hint);
+  action->setStatusTip(hint);
+  return action;
+}
+
+void TKeyValueGrid::RunCommand(int key, Qt::KeyboardModifiers modifiers) {
+  HandleKey(QKeyEvent(QEvent::KeyPress, key, modifiers));
+  setFocus(Qt::OtherFocusReason);
+  if (state() != QAbstractItemView::EditingState && currentIndex().isValid()) edit(currentIndex());
+}
+
+void TKeyValueGrid::Remember() {
+  TSnapshot snapshot{{}, currentRow(), currentColumn()};
+  for (int row = 0; row < rowCount(); ++row) snapshot.Rows.append({Name(row), Value(row)});
+  if (FHistory.size() == HistoryDepth) FHistory.removeFirst();
+  FHistory.append(snapshot);
+}
+
+void TKeyValueGrid::Undo() {
+  // Text typed into the open cell and not yet stored is the latest change: it goes first.
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    const QString stored = CellText(currentRow(), currentColumn());
+    if (editor->property("text").toString() != stored) {
+      editor->setProperty("text", stored);
+      return;
+    }
+  }
+  if (FHistory.isEmpty()) return;
+  const TSnapshot snapshot = FHistory.takeLast();
+  FRefused.reset();
+  {
+    const QScopedValueRollback removing(FRemoving, true);
+    setRowCount(0);
+    for (const auto& [name, value] : snapshot.Rows) {
+      insertRow(rowCount());
+      SetCellText(rowCount() - 1, 0, name);
+      SetCellText(rowCount() - 1, 1, value);
+    }
+  }
+  setCurrentCell(qBound(0, snapshot.Row, rowCount() - 1), qMax(snapshot.Column, 0));
+  if (hasFocus()) edit(currentIndex());
+}
+
+void TKeyValueGrid::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addActions({FInsertRow, FDeleteRow});
+  menu.addSeparator();
+  menu.addAction(FUndo);
+  menu.exec(event->globalPos());
+}
+
+void TKeyValueGrid::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  ShareWidth();
+}
+
+// The name column keeps its part of the width and the definition column takes the rest, so that a wider
+// grid or a larger font never needs a horizontal scroll bar.
+void TKeyValueGrid::ShareWidth() {
+  if (viewport()->width() <= 0) return;
+  if (!FNameShare) {
+    FNameShare = static_cast<double>(columnWidth(0)) / viewport()->width();
+    return;
+  }
+  const QScopedValueRollback sharing(FSharing, true);
+  horizontalHeader()->resizeSection(0, qRound(viewport()->width() * *FNameShare));
 }

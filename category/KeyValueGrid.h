@@ -2,13 +2,18 @@
 // Insert adds a row above the current one and Down on the last row appends one (both only when the
 // current row has a name), Ctrl+Delete deletes the current row, and a row left with neither name nor
 // value is dropped when the cursor leaves it. Tab moves from cell to cell and leaves the grid at its ends;
-// Enter is left to the window (a dialog's default button).
+// Enter is left to the window (a dialog's default button). Ctrl+Z drops what is being typed in a cell, or
+// else takes back the last change of the rows. The two columns share the grid's width.
 // The grid always shows at least one row.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QTableWidget>
 
 #include <optional>
+
+class QAction;
 
 class TKeyValueGrid : public QTableWidget {
   Q_OBJECT
@@ -28,10 +33,17 @@ class TKeyValueGrid : public QTableWidget {
   // was refused: its editor is open again with the text, for correcting.
   bool CommitEdit();
 
+  // The row commands for menus and buttons, with the keys that do the same.
+  QAction* InsertRowAction() const { return FInsertRow; }
+  QAction* DeleteRowAction() const { return FDeleteRow; }
+  QAction* UndoAction() const { return FUndo; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class TDelegate;
@@ -39,6 +51,19 @@ class TKeyValueGrid : public QTableWidget {
     int Row;
     QString Text;
   };
+  // What Ctrl+Z brings back: the rows and the cell the cursor was in.
+  struct TSnapshot {
+    QList<QPair<QString, QString>> Rows;
+    int Row;
+    int Column;
+  };
+
+  QAction* RowAction(const QString& caption, const QKeySequence& keys, const QString& hint);
+  // Runs a row command from a menu or a button as its key would run it, and gives the grid the focus back.
+  void RunCommand(int key, Qt::KeyboardModifiers modifiers);
+  void Remember();
+  void Undo();
+  void ShareWidth();
 
   // A key pressed in the open editor that the grid handles itself.
   bool EditorKey(QEvent* event);
@@ -56,6 +81,13 @@ class TKeyValueGrid : public QTableWidget {
   QString CellText(int row, int column) const;
   void SetCellText(int row, int column, const QString& text);
 
+  QAction* FInsertRow;
+  QAction* FDeleteRow;
+  QAction* FUndo;
+  QList<TSnapshot> FHistory;
+  // The name column's part of the width: as designed at the first size, then as the user leaves it.
+  std::optional<double> FNameShare;
+  bool FSharing = false;
   bool FOnlyPlaceholder = true;
   bool FRemoving = false;
   std::optional<TRefusal> FRefused;

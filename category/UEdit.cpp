@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -34,9 +35,12 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   VL = new TKeyValueGrid(this);
   VL->setObjectName(QStringLiteral("VL"));
   VL->setHorizontalHeaderLabels({tr("Jednotka"), tr("Hodnota")});
+  // The definitions take the rest of the width.
   VL->setColumnWidth(0, Scaled(*this, 174));
-  VL->setColumnWidth(1, Scaled(*this, 173));
-  VL->setFixedSize(Scaled(*this, 353), Scaled(*this, 164));
+  // The designed size is the least; a larger dialog gives the grid the room.
+  VL->setMinimumSize(Scaled(*this, 353), Scaled(*this, 164));
+  btAddRow = RowButton("btAddRow", VL->InsertRowAction());
+  btDelRow = RowButton("btDelRow", VL->DeleteRowAction());
   btExit = new QPushButton(tr("&Zpět"), this);
   btExit->setObjectName(QStringLiteral("btExit"));
   btOk = new QPushButton(tr("&OK"), this);
@@ -46,6 +50,11 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   connect(btExit, &QPushButton::clicked, this, &TFEdit::btExitClick);
   connect(btOk, &QPushButton::clicked, this, &TFEdit::btOkClick);
 
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(edNameGroup);
+  nameRow->addStretch();
+  nameRow->addWidget(btAddRow);
+  nameRow->addWidget(btDelRow);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(btExit);
@@ -55,15 +64,29 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   layout->setContentsMargins(8, 8, 5, 8);
   layout->setSpacing(3);
   layout->addWidget(Label1);
-  layout->addWidget(edNameGroup);
+  layout->addLayout(nameRow);
   layout->addSpacing(8);
   layout->addWidget(VL);
   layout->addSpacing(9);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setSizeGripEnabled(true);
+  resize(minimumSizeHint());
 
   // Filled once: filling again on every activation would throw away what the user typed.
   FormActivate();
+}
+
+// A button for one of the grid's row commands: it leaves the focus in the grid, where the rows are edited.
+QPushButton* TFEdit::RowButton(const char* name, QAction* command) {
+  auto* button = new QPushButton(command->text(), this);
+  button->setObjectName(QLatin1String(name));
+  button->setToolTip(command->toolTip() + QStringLiteral(" (") +
+                     command->shortcut().toString(QKeySequence::NativeText) + u')');
+  button->setStatusTip(command->statusTip());
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setProperty(HelpContextProperty, hcFileAndData);
+  connect(button, &QPushButton::clicked, command, &QAction::trigger);
+  return button;
 }
 
 void TFEdit::FormActivate() {

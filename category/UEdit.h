@@ -6,6 +6,7 @@
 
 #include "conversion/Catalogue.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,11 +25,14 @@ class TFEdit : public QDialog {
  private:
   bool GridDiffers(const QList<TDataRec>& units) const;
   QList<TDataRec> GridUnits() const;
+  QPushButton* RowButton(const char* name, QAction* command);
 
   TGroupRec& FCategory;
   QLabel* Label1;
   QLineEdit* edNameGroup;
   TKeyValueGrid* VL;
+  QPushButton* btAddRow;
+  QPushButton* btDelRow;
   QPushButton* btExit;
   QPushButton* btOk;
 };

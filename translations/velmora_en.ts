@@ -266,7 +266,7 @@
 <context>
     <name>TFEdit</name>
     <message>
-        <location filename="../category/UEdit.cpp" line="+26"/>
+        <location filename="../category/UEdit.cpp" line="+27"/>
         <source>Nastavení jednotek</source>
         <translation>Unit settings</translation>
     </message>
@@ -286,7 +286,7 @@
         <translation>Value</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&amp;Zpět</source>
         <translation>&amp;Back</translation>
     </message>
@@ -299,12 +299,12 @@
 <context>
     <name>TFMain</name>
     <message>
-        <location filename="../window/Main.cpp" line="+30"/>
+        <location filename="../window/Main.cpp" line="+39"/>
         <source>Konverze jednotek</source>
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+99"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -682,9 +682,39 @@ Do you want to save all the same?</translation>
 <context>
     <name>TKeyValueGrid</name>
     <message>
-        <location filename="../category/KeyValueGrid.cpp" line="+37"/>
+        <location filename="../category/KeyValueGrid.cpp" line="+43"/>
         <source>Název jednotky nesmí obsahovat znak „=“.</source>
         <translation>A unit name must not contain the character “=”.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Přidat řádek</source>
+        <translation>&amp;Add row</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vložení prázdného řádku nad aktuální řádek</source>
+        <translation>Inserts an empty row above the current row</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Smazat řádek</source>
+        <translation>&amp;Delete row</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smazání aktuálního řádku</source>
+        <translation>Deletes the current row</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vrátit změnu</source>
+        <translation>&amp;Undo change</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vrácení poslední změny v tabulce jednotek</source>
+        <translation>Takes back the last change in the table of units</translation>
     </message>
 </context>
 <context>
@@ -703,6 +733,14 @@ Do you want to save all the same?</translation>
         <location line="+20"/>
         <source>Podle systému</source>
         <translation>As the system</translation>
+    </message>
+</context>
+<context>
+    <name>TWrappingTabControl</name>
+    <message>
+        <location filename="../window/WrappingTabControl.cpp" line="+87"/>
+        <source>Posun k dalším řadám záložek</source>
+        <translation>Scrolls to further rows of tabs</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -25,11 +24,21 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+namespace {
+
+// A list keeps its designed height as the least and takes the room of a larger window.
+void LetGrow(QListWidget* list) {
+  list->setMaximumHeight(QWIDGETSIZE_MAX);
+  list->setSizePolicy(list->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+}
+
+}  // namespace
+
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FMain"));
   setWindowTitle(tr("Konverze jednotek"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setProperty(HelpContextProperty, hcMainWindow);
 
   CreateActions();
@@ -38,12 +47,12 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   CreateFindingAids();
   connect(&FDocument, &TCatalogueDocument::CatalogueChanged, this, &TFMain::BuildPages);
   connect(&FDocument, &TCatalogueDocument::StateChanged, this, &TFMain::ShowCaption);
-  // Fixed size: the window always takes the size its content asks for, so it grows with the rows of tabs.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(192, 107);  // the designed place, kept when the creation fails early
 
   // Creation errors go to the general report like those of any handler; the window is created all the same.
   RunReportingErrors([this] { FormCreate(); });
+  // The designed size is where the window opens and the least it takes; a larger one gives the lists room.
+  resize(minimumSizeHint());
 }
 
 TFMain::~TFMain() {
@@ -97,20 +106,18 @@ void TFMain::BuildPages() {
   MainPage->Clear();
   const TGroups& groups = FDocument.Groups();
   for (qsizetype number = 0; number < groups.size(); ++number) {
-    auto* page = new TCategoryPage(static_cast<int>(number), groups[number], StarredUnits(groups[number]),
-                                   Scaled(140));
-    connect(page->InputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
-    connect(page->OutputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
-    connect(page->SwapButton(), &QPushButton::clicked, actSwap, &QAction::trigger);
-    connect(page, &TCategoryPage::StarToggled, this, &TFMain::ToggleStar);
-    MainPage->AddTab(page, groups[number].Name);
+    // Made when first shown; every change of the catalogue builds the tabs again, so the number holds.
+    MainPage->AddTab(groups[number].Name, [this, number = static_cast<int>(number)] {
+      const TGroupRec& category = FDocument.Groups()[number];
+      auto* page = new TCategoryPage(number, category, StarredUnits(category), Scaled(140));
+      connect(page->InputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
+      connect(page->OutputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
+      connect(page->SwapButton(), &QPushButton::clicked, actSwap, &QAction::trigger);
+      connect(page, &TCategoryPage::StarToggled, this, &TFMain::ToggleStar);
+      for (QListWidget* list : {page->InputList(), page->OutputList()}) LetGrow(list);
+      return page;
+    });
   }
-  // A large font and many rows of tabs can make the window taller than the screen: the unit lists, which
-  // scroll, give up the difference, down to a few rows. The frame the window manager adds counts too.
-  const int overflow = sizeHint().height() + Scaled(30) - screen()->availableGeometry().height();
-  if (overflow > 0)
-    for (QListWidget* list : MainPage->findChildren<QListWidget*>())
-      list->setFixedHeight(std::max(Scaled(140) - overflow, Scaled(60)));
   actChange->setEnabled(!groups.isEmpty());
   actDelCat->setEnabled(!groups.isEmpty());
   {

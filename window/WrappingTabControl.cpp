@@ -1,9 +1,14 @@
 #include "window/WrappingTabControl.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionFocusRect>
@@ -62,10 +67,24 @@ class TTabButton : public QAbstractButton {
 }  // namespace
 
 TWrappingTabControl::TWrappingTabControl(QWidget* parent)
-    : QWidget(parent), FRows(new QVBoxLayout), FTabs(new QButtonGroup(this)), FPages(new QStackedWidget) {
-  FTabs->setExclusive(true);
+    : QWidget(parent),
+      FTabArea(new QScrollArea),
+      FStrip(new QWidget),
+      FRows(new QVBoxLayout(FStrip)),
+      FGroup(new QButtonGroup(this)),
+      FPages(new QStackedWidget) {
+  FGroup->setExclusive(true);
   FRows->setSpacing(0);
   FRows->setContentsMargins(0, 0, 0, 0);
+  FTabArea->setWidget(FStrip);
+  FTabArea->setWidgetResizable(true);
+  FTabArea->setFrameShape(QFrame::NoFrame);
+  FTabArea->setFocusPolicy(Qt::NoFocus);
+  FTabArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FTabArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FTabArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  FTabArea->setFixedHeight(0);
+  FTabArea->verticalScrollBar()->setToolTip(tr("Posun k dalším řadám záložek"));
 
   auto* frame = new QFrame;
   frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -76,20 +95,25 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addLayout(FRows);
+  layout->addWidget(FTabArea);
   layout->addWidget(frame);
 
   // As on the platform's tab controls, the tabs are one stop of the focus chain: the current tab.
-  connect(FTabs, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-    FTabs->button(index)->setFocusPolicy(checked ? Qt::TabFocus : Qt::NoFocus);
+  connect(FGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    FTabs[index]->setFocusPolicy(checked ? Qt::TabFocus : Qt::NoFocus);
     if (!checked) return;
-    FPages->setCurrentIndex(index);
+    FPages->setCurrentWidget(Page(index));
+    // Once the rows have their places: a tab chosen by key may lie in a row scrolled out of sight.
+    QMetaObject::invokeMethod(this, &TWrappingTabControl::ShowCurrentTab, Qt::QueuedConnection);
     emit CurrentChanged(index);
   });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
           [this] { Step(1); });
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated,
-          this, [this] { Step(-1); });
+  // Shift turns Tab into Backtab on some platforms and not on others; either way it is the previous tab.
+  auto* previous = new QShortcut(this);
+  previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+  connect(previous, &QShortcut::activated, this, [this] { Step(-1); });
 }
 
 void TWrappingTabControl::Step(int delta) {
@@ -105,55 +129,81 @@ bool TWrappingTabControl::eventFilter(QObject* watched, QEvent* event) {
                                                                   : 0;
   if (delta == 0) return QWidget::eventFilter(watched, event);
   Step(delta);
-  FTabs->button(CurrentIndex())->setFocus(Qt::TabFocusReason);
+  FTabs[CurrentIndex()]->setFocus(Qt::TabFocusReason);
   return true;
+}
+
+void TWrappingTabControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (RowWidthFor(FScrolling) == FArrangedWidth) return;
+  ArrangeRows();
+  QMetaObject::invokeMethod(this, &TWrappingTabControl::ShowCurrentTab, Qt::QueuedConnection);
 }
 
 void TWrappingTabControl::SetRowWidth(int width) {
   FRowWidth = width;
-  setFixedWidth(width);
+  setMinimumWidth(width);
   ArrangeRows();
 }
 
-int TWrappingTabControl::AddTab(QWidget* page, const QString& caption) {
+int TWrappingTabControl::AddTab(const QString& caption, TPageMaker makePage) {
   const int index = Count();
-  auto* tab = new TTabButton(caption, this);
+  auto* tab = new TTabButton(caption, FStrip);
   tab->installEventFilter(this);
-  FTabs->addButton(tab, index);
-  FPages->addWidget(page);
-  ArrangeRows();
+  FGroup->addButton(tab, index);
+  FTabs.append(tab);
+  FPageOf.append(nullptr);
+  FMakers.append(std::move(makePage));
+  if (PlaceTab(tab)) {
+    FitTabArea();
+  } else {
+    ArrangeRows();
+  }
   return index;
 }
 
 void TWrappingTabControl::Clear() {
-  const QList<QAbstractButton*> tabs = FTabs->buttons();
-  for (QAbstractButton* tab : tabs) {
-    FTabs->removeButton(tab);
-    delete tab;
+  // Each tab added to a shown strip would lay out the whole strip when it shows, which makes building the
+  // tabs again quadratic: the strip is hidden while they are built and shown once, with all of them.
+  if (FStrip->isVisible()) {
+    FStrip->hide();
+    QMetaObject::invokeMethod(
+        this, [this] { FStrip->show(); }, Qt::QueuedConnection);
   }
-  while (FPages->count() > 0) delete FPages->widget(0);
+  // The rows go first: a tab leaving a full layout would be searched for in every row.
+  RemoveRows();
+  // From the end: each page and tab leaves its lists, and those are searched from the front.
+  while (!FTabs.isEmpty()) delete FTabs.takeLast();
+  while (FPages->count() > 0) delete FPages->widget(FPages->count() - 1);
+  FPageOf.clear();
+  FMakers.clear();
   ArrangeRows();
 }
 
 int TWrappingTabControl::Count() const {
-  return FPages->count();
+  return static_cast<int>(FTabs.size());
 }
 
 int TWrappingTabControl::RowCount() const {
-  return FRowCount;
+  return FRows->count();
 }
 
 int TWrappingTabControl::CurrentIndex() const {
-  return Count() > 0 ? FTabs->checkedId() : -1;
+  return Count() > 0 ? FGroup->checkedId() : -1;
 }
 
 void TWrappingTabControl::SetCurrentIndex(int index) {
   if (index < 0 || index >= Count()) return;
-  FTabs->button(index)->setChecked(true);
+  FTabs[index]->setChecked(true);
 }
 
 QWidget* TWrappingTabControl::Page(int index) const {
-  return FPages->widget(index);
+  if (index < 0 || index >= Count()) return nullptr;
+  if (FPageOf[index] == nullptr) {
+    FPageOf[index] = std::exchange(FMakers[index], nullptr)();
+    FPages->addWidget(FPageOf[index]);
+  }
+  return FPageOf[index];
 }
 
 QWidget* TWrappingTabControl::CurrentPage() const {
@@ -161,40 +211,69 @@ QWidget* TWrappingTabControl::CurrentPage() const {
 }
 
 QString TWrappingTabControl::TabText(int index) const {
-  const QAbstractButton* tab = FTabs->button(index);
-  return tab ? tab->text() : QString();
+  return index >= 0 && index < FTabs.size() ? FTabs[index]->text() : QString();
 }
 
 QWidget* TWrappingTabControl::TabButton(int index) const {
-  return FTabs->button(index);
+  return index >= 0 && index < FTabs.size() ? FTabs[index] : nullptr;
+}
+
+// The width the rows may fill: the control's own once it has one, less the scroll bar beside scrolling rows.
+int TWrappingTabControl::RowWidthFor(bool scrolling) const {
+  const int width = std::max(FRowWidth, testAttribute(Qt::WA_Resized) ? this->width() : 0);
+  return scrolling ? width - FTabArea->verticalScrollBar()->sizeHint().width() : width;
 }
 
 // Fills the rows from the left; as on the platform's tab controls, every full row is stretched to the
-// whole width and the last row keeps its natural widths.
+// whole width and the last row keeps its natural widths. When the tabs need more rows than show at once,
+// they are arranged again beside the scroll bar.
 void TWrappingTabControl::ArrangeRows() {
+  for (const bool scrolling : {false, true}) {
+    RemoveRows();
+    FScrolling = scrolling;
+    FArrangedWidth = RowWidthFor(scrolling);
+    if (std::all_of(FTabs.cbegin(), FTabs.cend(), [this](QAbstractButton* tab) { return PlaceTab(tab); }))
+      break;
+  }
+  FitTabArea();
+}
+
+// Puts a tab at the end of the last row, or of a new one. False when that would be the first row beyond
+// those shown at once while the rows are arranged for no scroll bar.
+bool TWrappingTabControl::PlaceTab(QAbstractButton* tab) {
+  const int width = tab->sizeHint().width();
+  if (FLastRow == nullptr || (FUsed + width > FArrangedWidth && FUsed > 0)) {
+    if (!FScrolling && RowCount() == VisibleRows) return false;
+    if (FLastRow != nullptr) StretchLastRow();
+    FLastRow = new QHBoxLayout;
+    FLastRow->setSpacing(0);
+    FLastRow->addStretch();
+    FRows->addLayout(FLastRow);
+    FUsed = 0;
+  }
+  tab->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  FLastRow->insertWidget(FLastRow->count() - 1, tab);
+  FUsed += width;
+  return true;
+}
+
+void TWrappingTabControl::RemoveRows() {
   while (QLayoutItem* row = FRows->takeAt(0)) delete row;
-  QList<QList<QWidget*>> rows;
-  int used = 0;
-  for (int index = 0; index < Count(); ++index) {
-    QWidget* tab = FTabs->button(index);
-    const int width = tab->sizeHint().width();
-    if (rows.isEmpty() || (used + width > FRowWidth && used > 0)) {
-      rows.append(QList<QWidget*>());
-      used = 0;
-    }
-    rows.last().append(tab);
-    used += width;
-  }
-  for (qsizetype row = 0; row < rows.size(); ++row) {
-    auto* line = new QHBoxLayout;
-    line->setSpacing(0);
-    const bool stretched = row + 1 < rows.size();
-    for (QWidget* tab : rows[row]) {
-      tab->setSizePolicy(stretched ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Fixed);
-      line->addWidget(tab);
-    }
-    if (!stretched) line->addStretch();
-    FRows->addLayout(line);
-  }
-  FRowCount = static_cast<int>(rows.size());
+  FLastRow = nullptr;
+}
+
+void TWrappingTabControl::StretchLastRow() {
+  delete FLastRow->takeAt(FLastRow->count() - 1);
+  for (int i = 0; i < FLastRow->count(); ++i)
+    FLastRow->itemAt(i)->widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TWrappingTabControl::FitTabArea() {
+  const int rowHeight = FTabs.isEmpty() ? 0 : FTabs.constFirst()->sizeHint().height();
+  FTabArea->setVerticalScrollBarPolicy(FScrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  FTabArea->setFixedHeight(std::min(RowCount(), VisibleRows) * rowHeight);
+}
+
+void TWrappingTabControl::ShowCurrentTab() {
+  if (CurrentIndex() >= 0) FTabArea->ensureWidgetVisible(FTabs[CurrentIndex()], 0, 0);
 }

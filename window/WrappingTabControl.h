@@ -1,9 +1,18 @@
-// A tab control whose tabs wrap into as many rows as they need, so that every tab stays visible.
+// A tab control whose tabs wrap into rows. A few rows show at once; more rows scroll, so that a large
+// catalogue never makes the window taller than the screen. Adding a tab only touches the last row, so
+// building many tabs takes time in proportion to their number, and a tab's page is made only when it is
+// first needed, so that thousands of tabs do not mean thousands of pages.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractButton;
 class QButtonGroup;
+class QHBoxLayout;
+class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -11,12 +20,16 @@ class TWrappingTabControl : public QWidget {
   Q_OBJECT
 
  public:
+  // Rows of tabs shown at once; the rows beyond them scroll.
+  static constexpr int VisibleRows = 4;
+
   explicit TWrappingTabControl(QWidget* parent = nullptr);
 
-  // The width the rows of tabs may fill.
+  // The least width of the control; wider, the rows fill the whole width.
   void SetRowWidth(int width);
 
-  int AddTab(QWidget* page, const QString& caption);
+  using TPageMaker = std::function<QWidget*()>;
+  int AddTab(const QString& caption, TPageMaker makePage);
   // Destroys every page together with its tab.
   void Clear();
 
@@ -24,24 +37,44 @@ class TWrappingTabControl : public QWidget {
   int RowCount() const;
   int CurrentIndex() const;  // -1 when there is no tab
   void SetCurrentIndex(int index);
+  // Makes the page when it was not needed before.
   QWidget* Page(int index) const;
   QWidget* CurrentPage() const;
   QString TabText(int index) const;
   QWidget* TabButton(int index) const;
+  // The area the rows of tabs scroll in.
+  QScrollArea* TabArea() const { return FTabArea; }
 
  signals:
   void CurrentChanged(int index);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ArrangeRows();
+  bool PlaceTab(QAbstractButton* tab);
+  void RemoveRows();
+  void StretchLastRow();
+  void FitTabArea();
+  int RowWidthFor(bool scrolling) const;
+  void ShowCurrentTab();
   void Step(int delta);
 
+  QScrollArea* FTabArea;
+  QWidget* FStrip;
   QVBoxLayout* FRows;
-  QButtonGroup* FTabs;
+  QHBoxLayout* FLastRow = nullptr;
+  QButtonGroup* FGroup;
+  // The tabs in order; the group alone would find a tab by its number only by searching.
+  QList<QAbstractButton*> FTabs;
   QStackedWidget* FPages;
+  // Per tab: its page once made, and until then what makes it.
+  mutable QList<QWidget*> FPageOf;
+  mutable QList<TPageMaker> FMakers;
   int FRowWidth = 0;
-  int FRowCount = 0;
+  int FArrangedWidth = 0;
+  int FUsed = 0;
+  bool FScrolling = false;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "category/KeyValueGrid.h"
@@ -89,16 +90,74 @@ class CategoryEditorTest : public QObject {
     const auto* grid = Child<TKeyValueGrid>(editor, "VL");
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Jednotka"));
     QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Hodnota"));
-    // Designed for a font 13 pixels high; a larger font widens the columns with it.
+    // Designed for a font 13 pixels high; a larger font widens the name column with it. The definitions
+    // take the rest.
     const int line = editor.fontMetrics().height();
     QCOMPARE(grid->columnWidth(0), std::max(174, 174 * line / 13));
-    QCOMPARE(grid->columnWidth(1), std::max(173, 173 * line / 13));
     QCOMPARE(grid->RowCount(), 2);
     QCOMPARE(grid->Name(1), QStringLiteral("km"));
     QCOMPARE(grid->Value(1), QStringLiteral("1000"));
     QCOMPARE(Child<QPushButton>(editor, "btExit")->text(), QStringLiteral("&Zpět"));
     QCOMPARE(Child<QPushButton>(editor, "btOk")->text(), QStringLiteral("&OK"));
     QVERIFY(Child<QPushButton>(editor, "btOk")->isDefault());
+  }
+
+  // The designed size is where the editor opens and the least it takes; a larger one gives the grid the
+  // room, its two columns sharing the width without a horizontal scroll bar.
+  void growsFromItsDesignedSize() {
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    QVERIFY(ShowActive(editor));
+    auto* grid = Child<TKeyValueGrid>(editor, "VL");
+    // Designed for a font 13 pixels high; a larger font scales the design with it.
+    const int line = editor.fontMetrics().height();
+    const auto designed = [line](int pixels) { return std::max(pixels, pixels * line / 13); };
+    QCOMPARE(grid->size(), QSize(designed(353), designed(164)));
+    QCOMPARE(editor.size(), editor.minimumSize());
+    QVERIFY(editor.maximumSize().width() > editor.width());
+    QCOMPARE(grid->columnWidth(0), designed(174));
+    QCOMPARE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
+
+    editor.resize(editor.width() + 300, editor.height() + 200);
+    QTRY_COMPARE(grid->width(), designed(353) + 300);
+    QCOMPARE(grid->height(), designed(164) + 200);
+    QTRY_COMPARE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
+    QVERIFY(qAbs(grid->columnWidth(0) - grid->columnWidth(1)) < 10);
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+  }
+
+  // Buttons beside the name add a row above the current one and delete the current one, leaving the
+  // focus in the grid; they carry Czech captions, hints and the editor's help.
+  void rowButtonsAddAndDeleteRows_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("add") << "btAddRow"
+                         << "&Přidat řádek" << 3;
+    QTest::newRow("delete") << "btDelRow"
+                            << "&Smazat řádek" << 1;
+  }
+
+  void rowButtonsAddAndDeleteRows() {
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(int, rowsAfter);
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    auto* grid = FocusCell(editor, 1, 0);
+    QVERIFY(grid != nullptr);
+    auto* pressed = Child<QPushButton>(editor, qPrintable(button));
+    QCOMPARE(pressed->text(), caption);
+    QVERIFY(!pressed->toolTip().isEmpty());
+    QCOMPARE(pressed->property(HelpContextProperty).toInt(), int(hcFileAndData));
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(grid->RowCount(), rowsAfter);
+    QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(grid->RowCount(), 2);
+    Press(editor, "btOk");
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(category, Length());
   }
 
   // The main window's help key cannot reach a modal dialog, so the editor answers F1 itself.

@@ -1,5 +1,8 @@
+#include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <utility>
@@ -174,6 +177,117 @@ class KeyValueGridTest : public QObject {
     QCOMPARE(at(), std::pair(0, 1));
     QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(at(), std::pair(0, 0));
+  }
+
+  // Every change of the rows is taken back by Ctrl+Z, also while a cell's editor is open.
+  void ctrlZTakesBackTheLastChange_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("rowsAfterChange");
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << int(Qt::NoModifier) << QString() << 3;
+    QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier) << QString() << 1;
+    QTest::newRow("Down appends") << int(Qt::Key_Down) << int(Qt::NoModifier) << QString() << 3;
+    QTest::newRow("a name stored by Tab")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << QStringLiteral("dm") << 2;
+  }
+
+  void ctrlZTakesBackTheLastChange() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    QFETCH(int, rowsAfterChange);
+    const TRows before{{"m", "1"}, {"km", "1000"}};
+    Show(before, 1);
+    if (!typed.isEmpty()) Editor()->setText(typed);
+    QTest::keyClick(Focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Grid->RowCount(), rowsAfterChange);
+    QVERIFY(Rows(*Grid) != before);
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Rows(*Grid), before);
+    QCOMPARE(Grid->currentRow(), 1);
+    QVERIFY(Editor() != nullptr);
+  }
+
+  void ctrlZDropsTheTypingFirstThenTheChangesOneByOne() {
+    Show({{"m", "1"}, {"km", "1000"}, {"cm", "0.01"}}, 0);
+    QTest::keyClick(Focused(), Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(Focused(), Qt::Key_Delete, Qt::ControlModifier);
+    Editor()->setText(QStringLiteral("mm"));
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Editor()->text(), QStringLiteral("cm"));
+    QCOMPARE(Rows(*Grid), (TRows{{"cm", "0.01"}}));
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Rows(*Grid), (TRows{{"km", "1000"}, {"cm", "0.01"}}));
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Rows(*Grid), (TRows{{"m", "1"}, {"km", "1000"}, {"cm", "0.01"}}));
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Rows(*Grid), (TRows{{"m", "1"}, {"km", "1000"}, {"cm", "0.01"}}));
+  }
+
+  void fillingIsNoChangeToTakeBack() {
+    Show({{"m", "1"}}, 0);
+    Grid->ClearRows();
+    Grid->AppendRow(QStringLiteral("km"), QStringLiteral("1000"));
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Rows(*Grid), (TRows{{"km", "1000"}}));
+  }
+
+  // Menus and buttons run the same commands as the keys, and leave the cell editor open in the grid.
+  void rowCommandsDoWhatTheirKeysDo() {
+    Show({{"m", "1"}, {"km", "1000"}}, 1);
+    const struct {
+      QAction* Command;
+      QString Caption;
+      QKeySequence Keys;
+    } commands[] = {
+        {Grid->InsertRowAction(), QStringLiteral("&Přidat řádek"), QKeySequence(Qt::Key_Insert)},
+        {Grid->DeleteRowAction(), QStringLiteral("&Smazat řádek"), QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {Grid->UndoAction(), QStringLiteral("&Vrátit změnu"), QKeySequence(Qt::CTRL | Qt::Key_Z)}};
+    for (const auto& command : commands) {
+      QCOMPARE(command.Command->text(), command.Caption);
+      QCOMPARE(command.Command->shortcut(), command.Keys);
+      QVERIFY(!command.Command->toolTip().isEmpty());
+    }
+    Grid->InsertRowAction()->trigger();
+    QCOMPARE(Rows(*Grid), (TRows{{"m", "1"}, {"", ""}, {"km", "1000"}}));
+    QCOMPARE(Focused(), Editor());
+    Grid->setCurrentCell(0, 0);
+    Grid->DeleteRowAction()->trigger();
+    QCOMPARE(Rows(*Grid), (TRows{{"km", "1000"}}));
+    Grid->UndoAction()->trigger();
+    QCOMPARE(Rows(*Grid), (TRows{{"m", "1"}, {"km", "1000"}}));
+    QCOMPARE(Focused(), Editor());
+  }
+
+  // The name column keeps its part of the width, the definitions take the rest: never a horizontal
+  // scroll bar, at any width or font size.
+  void columnsShareTheWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("as designed") << 353 << 1.0;
+    QTest::newRow("wider") << 700 << 1.0;
+    QTest::newRow("much wider, larger font") << 1200 << 1.5;
+    QTest::newRow("large font") << 353 << 1.5;
+  }
+
+  void columnsShareTheWidth() {
+    QFETCH(int, width);
+    QFETCH(double, fontScale);
+    TRows rows;
+    for (int i = 0; i < 30; ++i)
+      rows.append({QStringLiteral("jednotka %1").arg(i), QStringLiteral("%1").arg(i)});
+    Show(rows, 0);
+    QFont font = Grid->font();
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    Grid->setFont(font);
+    Grid->resize(353, 164);
+    Grid->setColumnWidth(0, 174);
+    Grid->resize(width, 164);
+    QTRY_COMPARE(Grid->columnWidth(0) + Grid->columnWidth(1), Grid->viewport()->width());
+    const double share = static_cast<double>(Grid->columnWidth(0)) / Grid->viewport()->width();
+    QVERIFY2(share > 0.45 && share < 0.55, qPrintable(QString::number(share)));
+    QVERIFY(!Grid->horizontalScrollBar()->isVisible());
   }
 
   void refusalWarnsOnceWhenTheWarningTakesTheFocus() {

@@ -7,10 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
+#include "window/CategoryPage.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
 
@@ -45,22 +49,84 @@ class WindowLayoutTest : public QObject {
   }
 
  private slots:
-  void everyTabStaysVisibleInRowsThatGrowTheWindow() {
+  // A few rows of tabs show whole and make the window taller, as they always did.
+  void fewRowsOfTabsShowWholeAndGrowTheWindow() {
     TAppFixture fixture;
     const auto one = WindowWith(fixture, 1);
-    const auto many = WindowWith(fixture, 25);
-    const auto& tabs = Find<TWrappingTabControl>(*many, QStringLiteral("MainPage"));
+    const auto some = WindowWith(fixture, 8);
+    const auto& tabs = Find<TWrappingTabControl>(*some, QStringLiteral("MainPage"));
 
-    QCOMPARE(tabs.Count(), 25);
     QVERIFY(tabs.RowCount() > 1);
+    QVERIFY(tabs.RowCount() <= TWrappingTabControl::VisibleRows);
+    QVERIFY(!tabs.TabArea()->verticalScrollBar()->isVisible());
     for (int i = 0; i < tabs.Count(); ++i) {
       const QWidget* tab = tabs.TabButton(i);
-      QVERIFY(tab->isVisible());
-      const QRect place(tab->mapTo(many.get(), QPoint(0, 0)), tab->size());
-      QVERIFY2(many->rect().contains(place), qPrintable(tabs.TabText(i)));
+      const QRect place(tab->mapTo(tabs.TabArea()->viewport(), QPoint(0, 0)), tab->size());
+      QVERIFY2(tabs.TabArea()->viewport()->rect().contains(place), qPrintable(tabs.TabText(i)));
     }
-    QCOMPARE(many->width(), one->width());
-    QVERIFY(many->height() > one->height());
+    QCOMPARE(some->width(), one->width());
+    QVERIFY(some->height() > one->height());
+  }
+
+  // More rows than show at once scroll beside a scroll bar: the window stays the same height whatever the
+  // number of categories, and the keys bring any tab into sight.
+  void manyRowsOfTabsScrollAndTheWindowStaysOnTheScreen_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("25 categories") << 25;
+    QTest::newRow("400 categories") << 400;
+  }
+
+  void manyRowsOfTabsScrollAndTheWindowStaysOnTheScreen() {
+    QFETCH(int, count);
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, count);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto& tabs = Find<TWrappingTabControl>(*window, QStringLiteral("MainPage"));
+    QCOMPARE(tabs.Count(), count);
+    QVERIFY(tabs.RowCount() > TWrappingTabControl::VisibleRows);
+    QCOMPARE(tabs.TabArea()->height(), TWrappingTabControl::VisibleRows * tabs.TabButton(0)->height());
+    QVERIFY(tabs.TabArea()->verticalScrollBar()->isVisible());
+    QCOMPARE(tabs.TabArea()->verticalScrollBar()->toolTip(), QStringLiteral("Posun k dalším řadám záložek"));
+    QVERIFY(window->frameGeometry().height() <= window->screen()->availableGeometry().height());
+    // No tab reaches under the scroll bar.
+    for (const int i : {0, count / 2, count - 1})
+      QVERIFY(tabs.TabButton(i)->geometry().right() < tabs.TabArea()->viewport()->width());
+
+    const auto inSight = [&tabs](int index) {
+      const QWidget* tab = tabs.TabButton(index);
+      const QRect place(tab->mapTo(tabs.TabArea()->viewport(), QPoint(0, 0)), tab->size());
+      return tabs.TabArea()->viewport()->rect().contains(place);
+    };
+    QVERIFY(inSight(0));
+    QVERIFY(!inSight(count - 1));
+    // Only the shown tab has its page made; the others are made when first shown.
+    QCOMPARE(window->findChildren<TCategoryPage*>().size(), 1);
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs.CurrentIndex(), count - 1);
+    QCOMPARE(window->findChildren<TCategoryPage*>().size(), 2);
+    QCOMPARE(Find<QListWidget>(*window, QStringLiteral("LBIn%1").arg(count - 1)).count(), 1);
+    QTRY_VERIFY(inSight(count - 1));
+    QVERIFY(!inSight(0));
+    tabs.TabButton(count - 1)->setFocus();
+    QTest::keyClick(tabs.TabButton(count - 1), Qt::Key_Right);
+    QCOMPARE(tabs.CurrentIndex(), 0);
+    QTRY_VERIFY(inSight(0));
+  }
+
+  // A changed catalogue builds the tabs again in the shown window; they all show again.
+  void tabsShowAgainAfterTheCatalogueChanged() {
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 3);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    TGroups groups = window->Document().Groups();
+    groups.append(groups.constFirst());
+    groups.last().Name = QStringLiteral("Čtvrtá");
+    window->Document().SetGroups(groups);
+    const auto& tabs = Find<TWrappingTabControl>(*window, QStringLiteral("MainPage"));
+    QCOMPARE(tabs.Count(), 4);
+    QCOMPARE(tabs.TabText(3), QStringLiteral("Čtvrtá"));
+    for (int i = 0; i < tabs.Count(); ++i)
+      QTRY_VERIFY2(tabs.TabButton(i)->isVisible(), qPrintable(tabs.TabText(i)));
   }
 
   void tabsAreOneFocusStopAndKeysSwitchThem() {
@@ -80,14 +146,40 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(tabs.CurrentIndex(), 2);
     QTest::keyClick(tabs.TabButton(2), Qt::Key_Right);
     QCOMPARE(tabs.CurrentIndex(), 0);
+    // Ctrl+Shift+Tab comes as Backtab or as Tab with Shift, as the platform has it.
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs.CurrentIndex(), 2);
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs.CurrentIndex(), 1);
   }
 
-  void windowIsOfFixedSizeWithoutMaximise() {
+  // The window opens at its designed size, the least it takes; a larger one gives the lists, the fields and
+  // the rows of tabs the room.
+  void windowGrowsFromItsDesignedSize() {
     TAppFixture fixture;
-    const auto window = WindowWith(fixture, 3);
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const auto window = WindowWith(fixture, 8);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->size(), window->minimumSize());
+    QVERIFY(window->maximumWidth() > window->width());
+    QVERIFY(window->maximumHeight() > window->height());
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    const auto& tabs = Find<TWrappingTabControl>(*window, QStringLiteral("MainPage"));
+    const auto& input = Find<QListWidget>(*window, QStringLiteral("LBIn0"));
+    const auto& output = Find<QListWidget>(*window, QStringLiteral("LBOut0"));
+    const auto& field = Find<QLineEdit>(*window, QStringLiteral("edIn"));
+    const QSize list = input.size();
+    const int fieldWidth = field.width();
+    const int rows = tabs.RowCount();
+    QCOMPARE(list.height(), input.minimumHeight());
+    window->resize(window->width() + 700, window->height() + 150);
+    // One row of tabs fewer in the wider window leaves its height to the lists too.
+    QTRY_VERIFY(input.height() >= list.height() + 150);
+    QCOMPARE(output.height(), input.height());
+    QVERIFY(input.width() > list.width() + 300);
+    QVERIFY(field.width() > fieldWidth + 300);
+    QVERIFY(tabs.RowCount() < rows);
   }
 
   void longUnitNamesDoNotWidenTheWindow() {
