@@ -61,7 +61,7 @@ TCommandLine::TCommandLine(TCommandSyntax syntax, const QStringList& arguments) 
     if (most == 0)
       FFinishedWith =
           UsageError(QString("unexpected argument \"%1\"").arg(Original(positionals.constFirst())));
-    else if (positionals.size() > most)
+    else if (positionals.size() > most && !FSyntax.Optionals.isEmpty())
       FFinishedWith = UsageError(QString("unexpected argument \"%1\"").arg(Original(positionals.at(most))));
     else if (FSyntax.Positionals.size() == 1)
       FFinishedWith = UsageError(QString("expected one argument, %1").arg(FSyntax.Positionals.constFirst()));

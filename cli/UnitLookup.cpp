@@ -13,8 +13,9 @@ const char* const NoUnitIn = "no unit \"%1\" in category \"%2\"; there are: %3";
 const char* const NoUnit = "no unit \"%1\"; 'velmora-cli search TEXT' finds units by a part of their name";
 const char* const AmbiguousUnit = "the unit \"%1\" is ambiguous: %2";
 const char* const NoCommonCategory = "\"%1\" and \"%2\" are in no category together: %3";
-const char* const AmbiguousPair =
-    "\"%1\" to \"%2\" is ambiguous: %3; 'velmora-cli convert CATEGORY FROM TO INPUT' names the category";
+const char* const AmbiguousPair = "\"%1\" to \"%2\" is ambiguous: %3";
+const char* const NameTheCategory =
+    "; a category before the units, or 'velmora-cli convert', tells them apart";
 const char* const UnitInCategory = "\"%1\" (%2)";
 const char* const PairInCategory = "%1 to %2 in %3";
 
@@ -84,10 +85,14 @@ TFound<TUnitPair> FindUnitPair(const TGroups& groups, const TUnitIndex& index, c
             QString(NoCommonCategory)
                 .arg(Shown(from), Shown(to), UnitLabels(groups, *fromUnits.Value + *toUnits.Value))};
   QStringList readings;
-  for (const TUnitPair& pair : pairs)
+  bool severalCategories = false;
+  for (const TUnitPair& pair : pairs) {
+    severalCategories = severalCategories || pair.Category != pairs.constFirst().Category;
     readings << QString(PairInCategory)
                     .arg(Quoted(groups[pair.Category].Units[pair.From].Name),
                          Quoted(groups[pair.Category].Units[pair.To].Name),
                          Shown(groups[pair.Category].Name));
-  return {std::nullopt, QString(AmbiguousPair).arg(Shown(from), Shown(to), readings.join(", "))};
+  }
+  return {std::nullopt, QString(AmbiguousPair).arg(Shown(from), Shown(to), readings.join(", ")) +
+                            (severalCategories ? QString(NameTheCategory) : QString())};
 }

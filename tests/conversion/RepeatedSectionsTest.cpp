@@ -4,11 +4,12 @@
 #include "CataloguePrinting.h"
 #include "conversion/DataFile.h"
 
-namespace {
-
+// Found by the printer through the argument's namespace, the global one.
 void PrintTo(const TRepeatedSection& section, std::ostream* stream) {
   *stream << section.Name.toStdString() << " x" << section.Count;
 }
+
+namespace {
 
 struct TRepeatCase {
   const char* Title;

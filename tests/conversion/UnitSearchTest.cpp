@@ -6,11 +6,12 @@
 
 #include <utility>
 
-namespace {
-
+// Found by the printer through the argument's namespace, the global one.
 void PrintTo(const TUnitRef& ref, std::ostream* stream) {
   *stream << '{' << ref.Category << ',' << ref.Unit << '}';
 }
+
+namespace {
 
 const TGroups Catalogue{
     {"Délka",
