@@ -43,6 +43,12 @@ const char* const SameName =
     "is the same as \"%1\" without regard to letter case; the file cannot tell them apart";
 const char* const Summary = "Checked %1, %2: %3.";
 const char* const NoProblems = "no problems";
+const char* const OneCategory = "category";
+const char* const Categories = "categories";
+const char* const OneUnit = "unit";
+const char* const Units = "units";
+const char* const OneProblem = "problem";
+const char* const Problems = "problems";
 
 TCommandSyntax CheckSyntax() {
   return {
@@ -167,7 +173,7 @@ int CheckCommand(const QStringList& arguments) {
 
   for (const QString& problem : problems) PrintLine(problem);
   PrintLine(QString(Summary).arg(
-      Counted(groups.size(), "category", "categories"), Counted(units, "unit", "units"),
-      problems.isEmpty() ? QString(NoProblems) : Counted(problems.size(), "problem", "problems")));
+      Counted(groups.size(), OneCategory, Categories), Counted(units, OneUnit, Units),
+      problems.isEmpty() ? QString(NoProblems) : Counted(problems.size(), OneProblem, Problems)));
   return problems.isEmpty() ? esSuccess : esFailure;
 }
