@@ -6,6 +6,7 @@
 
 #include "conversion/Converter.h"
 #include "conversion/Evaluation.h"
+#include "conversion/UnitDefinition.h"
 
 #include <QLocale>
 
@@ -17,6 +18,28 @@ namespace {
 const char* const EmptyInput = "the input is empty";
 const char* const NoNumber = "the input gives no number: %1";
 const char* const FewWords = "expected the value, its unit and the unit to convert to, as in \"2,5 km in\"";
+
+const char* const FaultyUnit = "the unit \"%1\" has a faulty definition: %2";
+
+// Why a unit's definition gives no number, in the tool's words; empty when the conversion's fault lies
+// elsewhere (an arithmetic error). A formula is blamed only for faults that do not depend on the value.
+QString DefinitionFault(const TDataRec& unit) {
+  const TUnitDefinition definition(unit.Value);
+  try {
+    if (!definition.IsFormula()) {
+      definition.Factor();
+    } else {
+      definition.ToBase(QStringLiteral("1"));
+      definition.FromBase(QStringLiteral("1"));
+    }
+  } catch (const EEvaluation& error) {
+    const TEvaluationFault::TKind kind = error.Fault.Kind;
+    if (!definition.IsFormula() || kind == TEvaluationFault::TKind::DoesNotBuild ||
+        kind == TEvaluationFault::TKind::Unencodable)
+      return QString(FaultyUnit).arg(Shown(unit.Name), FaultText(error.Fault));
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -44,7 +67,13 @@ TOutcome TSession::Convert(const QString& input, const QString& from, const QStr
   }
   const TConversion run = RunConversion(FGroups, pair.Value->Category, pair.Value->From, pair.Value->To,
                                         input, FFormat.Precision, FFormat.Separator);
-  if (run.Error) return {esFailure, *run.Error};
+  if (run.Error) {
+    const TGroupRec& group = FGroups[pair.Value->Category];
+    for (const int unit : {pair.Value->From, pair.Value->To})
+      if (const QString fault = DefinitionFault(group.Units[unit]); !fault.isEmpty())
+        return {esFailure, fault};
+    return {esFailure, Shown(*run.Error)};
+  }
   return {esSuccess, run.Output};
 }
 

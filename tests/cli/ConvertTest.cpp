@@ -10,7 +10,8 @@ const QString kCatalogue =
     "[Length]\r\nmetre=1\r\nkilometre=1000\r\ninch=0.0254\r\nzero=0\r\n\r\n"
     "[Temperature]\r\nkelvin=1\r\nCelsius=X+273.15|X-273.15\r\n"
     "Fahrenheit=(X-32)*5/9+273.15|(X-273.15)*9/5+32\r\nmillikelvin=0.001\r\n\r\n"
-    "[Délka]\r\nřetěz=20.1168\r\nmetr=1\r\nMm=1000000\r\nmm=0.001\r\n\r\n";
+    "[Délka]\r\nřetěz=20.1168\r\nmetr=1\r\nMm=1000000\r\nmm=0.001\r\n\r\n"
+    "[Broken]\r\ngood=1\r\nunbuilt=1+\r\nformula=X+|X\r\nbe\x07ll=1/0\r\n\r\n";
 
 class ConvertTest : public CliTest {
  protected:
@@ -51,7 +52,8 @@ TEST_F(ConvertTest, NamesMatchExactlyFirstThenWithoutCaseAndDiacriticsThenByThei
        "velmora-cli convert: the unit \"m\" is ambiguous: \"metr\" (Délka), \"Mm\" (Délka), \"mm\" "
        "(Délka)\n"},
       {Convert({"Mass", "gram", "kilogram", "1"}), 2, "",
-       "velmora-cli convert: no category \"Mass\"; there are: \"Length\", \"Temperature\", \"Délka\"\n"},
+       "velmora-cli convert: no category \"Mass\"; there are: \"Length\", \"Temperature\", \"Délka\", "
+       "\"Broken\"\n"},
       {Convert({"Length", "metre", "mile", "1"}), 2, "",
        "velmora-cli convert: no unit \"mile\" in category \"Length\"; there are: \"metre\", \"kilometre\", "
        "\"inch\", \"zero\"\n"},
@@ -69,6 +71,12 @@ TEST_F(ConvertTest, ErrorsTheWindowWouldReportExitWithOne) {
       {Convert({"Length", "metre", "kilometre", ""}), 1, "", "the input is empty\n"},
       {Convert({"Length", "metre", "kilometre", "  "}), 1, "", "the input is empty\n"},
       {Convert({"Length", "metre", "zero", "1"}), 1, "", "Floating point division by zero\n"},
+      {Convert({"Broken", "good", "unbuilt", "1"}), 1, "",
+       "the unit \"unbuilt\" has a faulty definition: \"1+\" does not build: Unexpected end of factor\n"},
+      {Convert({"Broken", "formula", "good", "1"}), 1, "",
+       "the unit \"formula\" has a faulty definition: \"1+\" does not build: Unexpected end of factor\n"},
+      {Convert({"Broken", "be", "good", "1"}), 1, "",
+       "the unit \"be\\x07ll\" has a faulty definition: \"1/0\" fails: Floating point division by zero\n"},
       {Convert({"Length", "metre", "zero", "0"}), 1, "", "Invalid floating point operation\n"},
   });
 }
