@@ -17,8 +17,17 @@ namespace {
 // converting ("stupen" offers "stupeň Celsia (°C)").
 const char* const BashScript =
     R"script(# velmora-cli completion for bash: eval "$(velmora-cli completion bash)"
+# A word as typed may hold the quoting that completion added ("stupeň\ C", "'Teplotní rozdíl"): the
+# tool is asked with the quoting taken away.
+_velmora_cli_unquoted() {
+  local word=${1//\\/}
+  word=${word#[\"\']}
+  printf '%s' "${word%[\"\']}"
+}
 _velmora_cli() {
-  local cur=${COMP_WORDS[COMP_CWORD]} IFS=$'\n' names
+  local cur IFS=$'\n' names category
+  cur=$(_velmora_cli_unquoted "${COMP_WORDS[COMP_CWORD]}")
+  category=$(_velmora_cli_unquoted "${COMP_WORDS[2]}")
   if [ "$COMP_CWORD" -eq 1 ]; then
     names=$(velmora-cli __complete commands "$cur")
   else
@@ -27,7 +36,7 @@ _velmora_cli() {
       convert)
         case $COMP_CWORD in
           2) names=$(velmora-cli __complete categories "$cur") ;;
-          3 | 4) names=$(velmora-cli __complete units "$cur" "${COMP_WORDS[2]}") ;;
+          3 | 4) names=$(velmora-cli __complete units "$cur" "$category") ;;
         esac ;;
       completion) names=$(compgen -W $'bash\nzsh' -- "$cur") ;;
       eval | search | info | check | help | -*) ;;

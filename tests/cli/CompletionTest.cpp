@@ -28,6 +28,8 @@ TEST_F(CliTest, BashCompletesCommandsCategoriesAndUnits) {
       {{"velmora-cli", "convert", ""}, {"Délka", "Teplota"}},
       {{"velmora-cli", "convert", "Teplota", "stupen"}, {"stupeň Celsia (°C)"}},
       {{"velmora-cli", "convert", "Teplota", "k"}, {"kelvin (K)"}},
+      {{"velmora-cli", "convert", "Teplota", "stupeň\\ C"}, {"stupeň Celsia (°C)"}},
+      {{"velmora-cli", "convert", "\"Teplota\"", "\"kel"}, {"kelvin (K)"}},
       {{"velmora-cli", "2", "k"}, {"kilometr (km)", "kelvin (K)"}},
       {{"velmora-cli", "completion", ""}, {"bash", "zsh"}},
   };
