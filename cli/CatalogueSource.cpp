@@ -9,13 +9,22 @@
 
 #include <exception>
 
-std::optional<TGroups> LoadCatalogue(const TCommandLine& line) {
+namespace {
+
+// The texts of this file.
+const char* const MissingFile = "the data file \"%1\" does not exist";
+const char* const FileDescription = "The data file to use instead of the user's own.";
+
+}  // namespace
+
+std::optional<TLoadedCatalogue> LoadCatalogue(const QString& named,
+                                              const std::function<void(const QString&)>& fault) {
   try {
     TCatalogueDocument document;
-    if (const QString named = line.Value(FileOption().names().constFirst()); !named.isEmpty()) {
+    if (!named.isEmpty()) {
       // Reading alone would give an empty catalogue; a mistyped path deserves to be told.
       if (!QFileInfo::exists(named)) {
-        line.Fault(QString("the data file \"%1\" does not exist").arg(named), esFailure);
+        fault(QString(MissingFile).arg(named));
         return std::nullopt;
       }
       document.Load(named);
@@ -23,43 +32,18 @@ std::optional<TGroups> LoadCatalogue(const TCommandLine& line) {
       TParams state;
       document.OpenUserCatalogue(state);
     }
-    return document.Groups();
+    return TLoadedCatalogue{document.Groups(), document.FileName()};
   } catch (const std::exception& error) {
     PrintError(QString::fromUtf8(error.what()));
     return std::nullopt;
   }
 }
 
-std::optional<int> FindName(const TCommandLine& line, const QStringList& names, const QString& typed,
-                            const QString& what, const QString& scope) {
-  if (const qsizetype exact = names.indexOf(typed); exact >= 0) return static_cast<int>(exact);
-  QList<int> matches;
-  for (int i = 0; i < names.size(); ++i)
-    if (names[i].compare(typed, Qt::CaseInsensitive) == 0) matches << i;
-  if (matches.size() == 1) return matches.constFirst();
-
-  QStringList candidates;
-  for (int i = 0; i < names.size(); ++i)
-    if (matches.isEmpty() || matches.contains(i)) candidates << '"' + names[i] + '"';
-  const QString named = QString("%1 \"%2\"%3").arg(what, typed, scope.isEmpty() ? QString() : " in " + scope);
-  line.Fault(matches.isEmpty() ? QString("no %1; there are: %2").arg(named, candidates.join(", "))
-                               : QString("the %1 is ambiguous: %2").arg(named, candidates.join(", ")),
-             esUsage);
-  return std::nullopt;
-}
-
-QStringList CategoryNames(const TGroups& groups) {
-  QStringList names;
-  for (const TGroupRec& group : groups) names << group.Name;
-  return names;
-}
-
-QStringList UnitNames(const TGroupRec& group) {
-  QStringList names;
-  for (const TDataRec& unit : group.Units) names << unit.Name;
-  return names;
+std::optional<TLoadedCatalogue> LoadCatalogue(const TCommandLine& line) {
+  return LoadCatalogue(line.Value(FileOption().names().constFirst()),
+                       [&line](const QString& message) { line.Fault(message, esFailure); });
 }
 
 QCommandLineOption FileOption() {
-  return QCommandLineOption("file", "The data file to use instead of the user's own.", "PATH");
+  return QCommandLineOption("file", FileDescription, "PATH");
 }

@@ -3,6 +3,8 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <utility>
 
@@ -21,20 +23,46 @@ QString OptionLabel(const QCommandLineOption& option) {
   return label;
 }
 
+// No option starts with a digit, a decimal separator or a parenthesis, so such an argument is a negative
+// value and needs no "--" before it.
+bool IsNegativeValue(const QString& argument) {
+  static const QRegularExpression negative(R"(^-[0-9.,(])");
+  return negative.match(argument).hasMatch();
+}
+
+// The stand-in for the n-th negative value: a word the parser takes for an argument and no user types.
+QString StandIn(qsizetype index) {
+  return QString(u'\x1f') + QString::number(index);
+}
+
 }  // namespace
 
 TCommandLine::TCommandLine(TCommandSyntax syntax, const QStringList& arguments) : FSyntax(std::move(syntax)) {
   FParser.addOptions(FSyntax.Options);
   FParser.addOption(HelpOption());
-  if (!FParser.parse(QStringList{ToolName} + arguments)) {
+  QStringList given{ToolName};
+  for (const QString& argument : arguments) {
+    if (given.contains(QStringLiteral("--")) || !IsNegativeValue(argument)) {
+      given << argument;
+    } else {
+      given << StandIn(FNegatives.size());
+      FNegatives << argument;
+    }
+  }
+  const qsizetype least = FSyntax.Positionals.size();
+  const qsizetype most = least + FSyntax.Optionals.size();
+  if (!FParser.parse(given)) {
     FFinishedWith = UsageError(FParser.errorText());
   } else if (FParser.isSet(HelpOption())) {
     PrintLine(HelpText());
     FFinishedWith = esSuccess;
-  } else if (const QStringList given = FParser.positionalArguments();
-             given.size() != FSyntax.Positionals.size()) {
-    if (FSyntax.Positionals.isEmpty())
-      FFinishedWith = UsageError(QString("unexpected argument \"%1\"").arg(given.constFirst()));
+  } else if (const QStringList positionals = FParser.positionalArguments();
+             positionals.size() < least || positionals.size() > most) {
+    if (most == 0)
+      FFinishedWith =
+          UsageError(QString("unexpected argument \"%1\"").arg(Original(positionals.constFirst())));
+    else if (positionals.size() > most && !FSyntax.Optionals.isEmpty())
+      FFinishedWith = UsageError(QString("unexpected argument \"%1\"").arg(Original(positionals.at(most))));
     else if (FSyntax.Positionals.size() == 1)
       FFinishedWith = UsageError(QString("expected one argument, %1").arg(FSyntax.Positionals.constFirst()));
     else
@@ -42,6 +70,20 @@ TCommandLine::TCommandLine(TCommandSyntax syntax, const QStringList& arguments) 
                                      .arg(FSyntax.Positionals.size())
                                      .arg(FSyntax.Positionals.join(' ')));
   }
+}
+
+QString TCommandLine::Original(const QString& argument) const {
+  for (qsizetype i = 0; i < FNegatives.size(); ++i)
+    if (argument == StandIn(i)) return FNegatives[i];
+  return argument;
+}
+
+QString TCommandLine::Value(const QString& option) const {
+  return Original(FParser.value(option));
+}
+
+QString TCommandLine::Positional(qsizetype index) const {
+  return Original(FParser.positionalArguments().at(index));
 }
 
 int TCommandLine::Fault(const QString& message, int status) const {

@@ -14,7 +14,8 @@ struct TCommandSyntax {
   QString Synopsis;     // what follows the word in the usage line
   QString Description;  // the paragraphs below the usage line
   QList<QCommandLineOption> Options;
-  QStringList Positionals;  // the names of the required positional arguments, in order
+  QStringList Positionals;     // the names of the required positional arguments, in order
+  QStringList Optionals = {};  // the names of the positional arguments that may follow them
 };
 
 class TCommandLine {
@@ -24,9 +25,10 @@ class TCommandLine {
 
   // The exit status when the command ends before doing its job: help shown or a usage error reported.
   std::optional<int> Finished() const { return FFinishedWith; }
-  QString Value(const QString& option) const { return FParser.value(option); }
+  QString Value(const QString& option) const;
   bool IsSet(const QString& option) const { return FParser.isSet(option); }
-  QString Positional(qsizetype index) const { return FParser.positionalArguments().at(index); }
+  qsizetype PositionalCount() const { return FParser.positionalArguments().size(); }
+  QString Positional(qsizetype index) const;
 
   // Reports a fault of the arguments, names the help, and gives the status to exit with.
   int UsageError(const QString& message) const;
@@ -36,7 +38,10 @@ class TCommandLine {
  private:
   QString HelpText() const;
 
+  QString Original(const QString& argument) const;
+
   TCommandSyntax FSyntax;
+  QStringList FNegatives;  // arguments such as "-5", which the parser sees by a stand-in name
   QCommandLineParser FParser;
   std::optional<int> FFinishedWith;
 };

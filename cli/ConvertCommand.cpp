@@ -3,9 +3,9 @@
 #include "cli/CatalogueSource.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
+#include "cli/Session.h"
 #include "cli/Terminal.h"
-
-#include "conversion/Converter.h"
+#include "cli/UnitLookup.h"
 
 #include <QRegularExpression>
 
@@ -16,12 +16,15 @@ TCommandSyntax ConvertSyntax() {
       "convert",
       "[--file PATH] [--precision P] [--decimal-separator C] [--] CATEGORY FROM TO INPUT",
       "Converts INPUT, a number or an expression as typed in the program's input field, from the unit FROM\n"
-      "to the unit TO of CATEGORY, and prints the result on one line (an empty line when the input gives\n"
-      "no number). Names are matched exactly first, then without regard to letter case.\n"
+      "to the unit TO of CATEGORY, and prints the result on one line. A unit is named by its full name,\n"
+      "by its symbol (the last comma-separated part in the parentheses that end its name: \"km\", \"mi\",\n"
+      "\"°F\") or by the start of its name, without regard to letter case and diacritics (\"stupen fahr\");\n"
+      "a category by its name or the start of it. A negative INPUT needs no \"--\".\n"
       "\n"
-      "Exit status: 0 when converted; 1 when the conversion fails (the error the program would report,\n"
-      "such as a division by zero) or the data file cannot be read; 2 for bad arguments or an unknown\n"
-      "category or unit.",
+      "Exit status: 0 when converted; 1 when the input is empty or gives no number (it does not build, is\n"
+      "a text or a truth value, or a unit's definition fails), the conversion fails (such as a division\n"
+      "by zero) or the data file cannot be read; 2 for bad arguments or an unknown or ambiguous category\n"
+      "or unit.",
       {FileOption(),
        QCommandLineOption("precision", "Decimals of the result: - (general format, the default) or 0 to 12.",
                           "P", "-"),
@@ -50,23 +53,18 @@ int ConvertCommand(const QStringList& arguments) {
   if (separator != "." && separator != ",")
     return line.UsageError(QString("the decimal separator is . or , not \"%1\"").arg(separator));
 
-  const std::optional<TGroups> groups = LoadCatalogue(line);
-  if (!groups) return esFailure;
-  const auto category = FindName(line, CategoryNames(*groups), line.Positional(0), "category");
-  if (!category) return esUsage;
-  const TGroupRec& group = groups->at(*category);
-  const QString scope = QString("category \"%1\"").arg(group.Name);
-  const auto from = FindName(line, UnitNames(group), line.Positional(1), "unit", scope);
-  if (!from) return esUsage;
-  const auto to = FindName(line, UnitNames(group), line.Positional(2), "unit", scope);
-  if (!to) return esUsage;
-
-  const TConversion result =
-      RunConversion(*groups, *category, *from, *to, line.Positional(3), precision, separator.front());
-  if (result.Error) {
-    PrintError(*result.Error);
-    return esFailure;
-  }
-  PrintLine(result.Output);
-  return esSuccess;
+  const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
+  if (!catalogue) return esFailure;
+  const TSession session(catalogue->Groups, {precision, separator.front()});
+  const TFound<int> category = FindCategory(session.Groups(), session.Index(), line.Positional(0));
+  if (!category.Value) return line.Fault(category.Fault, esUsage);
+  const TOutcome outcome =
+      session.Convert(line.Positional(3), line.Positional(1), line.Positional(2), *category.Value);
+  if (outcome.Status == esSuccess)
+    PrintLine(outcome.Text);
+  else if (outcome.Status == esUsage)
+    line.Fault(outcome.Text, esUsage);
+  else
+    PrintError(outcome.Text);
+  return outcome.Status;
 }

@@ -2,6 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 void PrintLine(const QString& text);
 void PrintError(const QString& text);
+
+// A name from the data file as it may be shown: control and format characters (an escape sequence, a
+// line end, a right-to-left override) written as C escapes, so that a data file cannot drive the terminal.
+QString Shown(QStringView name);
+
+bool InputIsTerminal();

@@ -29,40 +29,68 @@ std::optional<QString> Repeated(QHash<QString, QString>& seen, const QString& na
   return std::nullopt;
 }
 
-void CheckCategoryName(const QString& name, QStringList& problems) {
-  if (HasLooseEnds(name))
-    problems << QCoreApplication::translate("Catalogue",
-                                            "Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.")
-                    .arg(Quoted(name));
-  if (BreaksLines(name))
-    problems << QCoreApplication::translate("Catalogue",
-                                            "Název kategorie %1 obsahuje konec řádku nebo nulový znak.")
-                    .arg(Quoted(name));
+using TKind = TNameFault::TKind;
+
+void CheckCategoryName(const QString& name, QList<TNameFault>& faults) {
+  if (HasLooseEnds(name)) faults.append({TKind::CategoryLooseEnds, name, {}, {}});
+  if (BreaksLines(name)) faults.append({TKind::CategoryBreaksLines, name, {}, {}});
 }
 
-void CheckUnit(const TDataRec& unit, const QString& category, QStringList& problems) {
-  const QString where = QCoreApplication::translate("Catalogue", "Jednotka %1 v kategorii %2")
-                            .arg(Quoted(unit.Name), Quoted(category));
+void CheckUnit(const TDataRec& unit, const QString& category, QList<TNameFault>& faults) {
   const QString line = unit.Name + u'=' + unit.Value;
   const QStringView trimmedLine = TrimmedForFile(line);
-  if (unit.Name.contains(u'='))
-    problems << QCoreApplication::translate("Catalogue", "%1 má v názvu znak „=“.").arg(where);
-  if (trimmedLine.startsWith(u';'))
-    problems << QCoreApplication::translate(
-                    "Catalogue", "%1 má název začínající znakem „;“, řádek by se načetl jako poznámka.")
-                    .arg(where);
-  if (trimmedLine.startsWith(u'[') && trimmedLine.endsWith(u']'))
-    problems << QCoreApplication::translate(
-                    "Catalogue", "%1 by se načetla jako záhlaví kategorie (řádek začíná „[“ a končí „]“).")
-                    .arg(where);
-  if (HasLooseEnds(unit.Name))
-    problems << QCoreApplication::translate("Catalogue",
-                                            "%1 má název začínající nebo končící mezerou či řídicím znakem.")
-                    .arg(where);
-  if (BreaksLines(unit.Name) || BreaksLines(unit.Value))
-    problems << QCoreApplication::translate("Catalogue",
-                                            "%1 obsahuje v názvu nebo definici konec řádku nebo nulový znak.")
-                    .arg(where);
+  const auto fault = [&](TKind kind) { faults.append({kind, category, unit.Name, {}}); };
+  if (unit.Name.contains(u'=')) fault(TKind::UnitHasEquals);
+  if (trimmedLine.startsWith(u';')) fault(TKind::UnitLikeComment);
+  if (trimmedLine.startsWith(u'[') && trimmedLine.endsWith(u']')) fault(TKind::UnitLikeHeader);
+  if (HasLooseEnds(unit.Name)) fault(TKind::UnitLooseEnds);
+  if (BreaksLines(unit.Name) || BreaksLines(unit.Value)) fault(TKind::UnitBreaksLines);
+}
+
+QString CzechSentence(const TNameFault& fault) {
+  const QString where = QCoreApplication::translate("Catalogue", "Jednotka %1 v kategorii %2")
+                            .arg(Quoted(fault.Unit), Quoted(fault.Category));
+  switch (fault.Kind) {
+    case TKind::CategoryLooseEnds:
+      return QCoreApplication::translate("Catalogue",
+                                         "Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.")
+          .arg(Quoted(fault.Category));
+    case TKind::CategoryBreaksLines:
+      return QCoreApplication::translate("Catalogue",
+                                         "Název kategorie %1 obsahuje konec řádku nebo nulový znak.")
+          .arg(Quoted(fault.Category));
+    case TKind::CategoryRepeated:
+      return QCoreApplication::translate(
+                 "Catalogue",
+                 "Kategorie %1 se jmenuje stejně jako %2 (na velikosti písmen nezáleží); v souboru je "
+                 "nelze rozlišit.")
+          .arg(Quoted(fault.Category), Quoted(fault.First));
+    case TKind::UnitHasEquals:
+      return QCoreApplication::translate("Catalogue", "%1 má v názvu znak „=“.").arg(where);
+    case TKind::UnitLikeComment:
+      return QCoreApplication::translate(
+                 "Catalogue", "%1 má název začínající znakem „;“, řádek by se načetl jako poznámka.")
+          .arg(where);
+    case TKind::UnitLikeHeader:
+      return QCoreApplication::translate(
+                 "Catalogue", "%1 by se načetla jako záhlaví kategorie (řádek začíná „[“ a končí „]“).")
+          .arg(where);
+    case TKind::UnitLooseEnds:
+      return QCoreApplication::translate("Catalogue",
+                                         "%1 má název začínající nebo končící mezerou či řídicím znakem.")
+          .arg(where);
+    case TKind::UnitBreaksLines:
+      return QCoreApplication::translate("Catalogue",
+                                         "%1 obsahuje v názvu nebo definici konec řádku nebo nulový znak.")
+          .arg(where);
+    case TKind::UnitRepeated:
+      return QCoreApplication::translate(
+                 "Catalogue",
+                 "Jednotka %1 v kategorii %2 se jmenuje stejně jako %3 (na velikosti písmen nezáleží); v "
+                 "souboru je nelze rozlišit.")
+          .arg(Quoted(fault.Unit), Quoted(fault.Category), Quoted(fault.First));
+  }
+  return {};
 }
 
 }  // namespace
@@ -71,27 +99,25 @@ QString NameKey(QStringView name) {
   return name.toString().toCaseFolded();
 }
 
-QStringList UnsavableNames(const TGroups& groups) {
-  QStringList problems;
+QList<TNameFault> NameFaults(const TGroups& groups) {
+  QList<TNameFault> faults;
   QHash<QString, QString> categories;
   for (const TGroupRec& group : groups) {
-    CheckCategoryName(group.Name, problems);
+    CheckCategoryName(group.Name, faults);
     if (const auto first = Repeated(categories, group.Name))
-      problems << QCoreApplication::translate(
-                      "Catalogue",
-                      "Kategorie %1 se jmenuje stejně jako %2 (na velikosti písmen nezáleží); v souboru je "
-                      "nelze rozlišit.")
-                      .arg(Quoted(group.Name), Quoted(*first));
+      faults.append({TKind::CategoryRepeated, group.Name, {}, *first});
     QHash<QString, QString> units;
     for (const TDataRec& unit : group.Units) {
-      CheckUnit(unit, group.Name, problems);
+      CheckUnit(unit, group.Name, faults);
       if (const auto first = Repeated(units, unit.Name))
-        problems << QCoreApplication::translate(
-                        "Catalogue",
-                        "Jednotka %1 v kategorii %2 se jmenuje stejně jako %3 (na velikosti písmen "
-                        "nezáleží); v souboru je nelze rozlišit.")
-                        .arg(Quoted(unit.Name), Quoted(group.Name), Quoted(*first));
+        faults.append({TKind::UnitRepeated, group.Name, unit.Name, *first});
     }
   }
+  return faults;
+}
+
+QStringList UnsavableNames(const TGroups& groups) {
+  QStringList problems;
+  for (const TNameFault& fault : NameFaults(groups)) problems << CzechSentence(fault);
   return problems;
 }

@@ -25,5 +25,27 @@ using TGroups = QList<TGroupRec>;
 // Category and unit names are one and the same name when their keys are equal: letter case does not count.
 QString NameKey(QStringView name);
 
+// A name that cannot survive saving, in terms each front end words in its own language.
+struct TNameFault {
+  enum class TKind {
+    CategoryLooseEnds,    // blank or control characters at an end of the name
+    CategoryBreaksLines,  // a line end or a zero character in the name
+    CategoryRepeated,     // First: the earlier category of the same key
+    UnitHasEquals,
+    UnitLikeComment,  // the line would start with ";"
+    UnitLikeHeader,   // the line would start with "[" and end with "]"
+    UnitLooseEnds,
+    UnitBreaksLines,  // in the name or the definition
+    UnitRepeated,     // First: the earlier unit of the same key in the category
+  };
+  TKind Kind;
+  QString Category;
+  QString Unit;  // empty for a fault of the category's name
+  QString First;
+
+  bool operator==(const TNameFault&) const = default;
+};
+
+QList<TNameFault> NameFaults(const TGroups& groups);
 // Names that cannot survive saving, one readable Czech line each (for a warning and for `velmora-cli check`).
 QStringList UnsavableNames(const TGroups& groups);

@@ -197,6 +197,23 @@ TGroups ParseDataFile(QByteArrayView bytes) {
   return GroupsOf(DecodeDataFile(bytes));
 }
 
+QList<TRepeatedSection> RepeatedSections(QByteArrayView bytes) {
+  QList<TRepeatedSection> counted;
+  QHash<QString, qsizetype> slot;
+  const QString text = DecodeDataFile(bytes);
+  for (const TSection& section : ReadSections(text)) {
+    const QString key = NameKey(section.Name);
+    auto found = slot.constFind(key);
+    if (found == slot.cend()) {
+      found = slot.insert(key, counted.size());
+      counted.append({section.Name.toString(), 0});
+    }
+    ++counted[*found].Count;
+  }
+  counted.removeIf([](const TRepeatedSection& section) { return section.Count < 2; });
+  return counted;
+}
+
 QByteArray FormatDataFile(const TGroups& groups) {
   const QString lineEnd = QStringLiteral("\r\n");
   QString text;

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -23,6 +24,16 @@ struct TDiskContent {
 
 // Read as windows-1250, or as UTF-8 when the bytes begin with its byte-order mark.
 TGroups ParseDataFile(QByteArrayView bytes);
+// A section header that occurs more than once (letter case aside): the name as first written and how often.
+struct TRepeatedSection {
+  QString Name;
+  qsizetype Count = 0;
+
+  bool operator==(const TRepeatedSection&) const = default;
+};
+// Reading merges repeated sections into categories that all hold the last one's units, so only the
+// file's own bytes still tell how often a section was written; in the order of first appearance.
+QList<TRepeatedSection> RepeatedSections(QByteArrayView bytes);
 // Lines end with CR LF and every section with an empty line; categories without units are left out.
 // Written in windows-1250 when every character fits, otherwise in UTF-8 with a byte-order mark.
 QByteArray FormatDataFile(const TGroups& groups);

@@ -9,6 +9,7 @@
 
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
+#include "conversion/UnitSearch.h"
 #include "engine/Chars.h"
 
 namespace {
@@ -38,19 +39,17 @@ QString EighteenDigits(long double value, bool& exact) {
   return QString::fromLatin1(text);
 }
 
+// A unit as a formula names it: its symbol, or its whole name when it has none.
+QString Symbol(const QString& name) {
+  const QString symbol = UnitSymbol(name);
+  return symbol.isEmpty() ? name : symbol;
+}
+
 QString Number(long double value, QChar separator) {
   return FormatGeneral(value, separator);
 }
 
 }  // namespace
-
-QString UnitSymbol(const QString& name) {
-  const qsizetype open = name.lastIndexOf(u'(');
-  const qsizetype close = name.lastIndexOf(u')');
-  if (open < 0 || close < open) return name;
-  const QString inside = name.sliced(open + 1, close - open - 1);
-  return inside.sliced(inside.lastIndexOf(u',') + 1).trimmed();
-}
 
 QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator) {
   const TUnitDefinition from(in.Value);
@@ -74,7 +73,7 @@ QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator) {
     const long double check = relation(2);
     const long double scale = std::max({std::fabs(a), std::fabs(b), 1.0L});
     if (!std::isfinite(check) || std::fabs(check - (2 * a + b)) > 1e-9L * scale) return {};
-    QString line = UnitSymbol(out.Name) + QStringLiteral(" = ") + UnitSymbol(in.Name);
+    QString line = Symbol(out.Name) + QStringLiteral(" = ") + Symbol(in.Name);
     if (std::fabs(a - 1) > 1e-15L) line += QStringLiteral(" × ") + Number(a, separator);
     if (std::fabs(b) > 1e-12L * scale)
       line += (b < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + Number(std::fabs(b), separator);

@@ -11,7 +11,3 @@
 // rounded. For formula units the relation in words, "°F = °C × 1,8 + 32", when it is a straight line;
 // empty when a definition gives no number.
 QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator);
-
-// The symbol a unit's name gives in its last parentheses ("km" of "kilometr (km)", "mi" of
-// "míle (anglická, mi)"), or the whole name when it has none.
-QString UnitSymbol(const QString& name);

@@ -27,6 +27,10 @@ TKRRegistry::TKRRegistry() : FStore(OpenCurrentUserStore()) {}
 
 TKRRegistry::~TKRRegistry() = default;
 
+QString TKRRegistry::Location() {
+  return OpenCurrentUserStore()->fileName();
+}
+
 void TKRRegistry::OpenKey(const QString& key) {
   CloseKey();
   FStore->beginGroup(key);

@@ -22,6 +22,9 @@ class TKRRegistry {
   TKRRegistry(const TKRRegistry&) = delete;
   TKRRegistry& operator=(const TKRRegistry&) = delete;
 
+  // Where the store lives, as a user would look for it: the settings file's path, or the registry hive.
+  static QString Location();
+
   // Opens a key given as a path below the root ("Software/Korvel/..."), creating it when missing.
   void OpenKey(const QString& key);
   void CloseKey();

@@ -9,7 +9,7 @@
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+34"/>
         <source>Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.</source>
         <translation>The name of the category %1 starts or ends with a space or a control character.</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>The name of the category %1 contains a line end or a null character.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-8"/>
         <source>Jednotka %1 v kategorii %2</source>
         <translation>The unit %1 in the category %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+18"/>
         <source>%1 má v názvu znak „=“.</source>
         <translation>%1 has the character “=” in its name.</translation>
     </message>
@@ -49,12 +49,12 @@
         <translation>%1 contains a line end or a null character in its name or definition.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-20"/>
         <source>Kategorie %1 se jmenuje stejně jako %2 (na velikosti písmen nezáleží); v souboru je nelze rozlišit.</source>
         <translation>The category %1 has the same name as %2 (letter case does not count); the file cannot tell them apart.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+24"/>
         <source>Jednotka %1 v kategorii %2 se jmenuje stejně jako %3 (na velikosti písmen nezáleží); v souboru je nelze rozlišit.</source>
         <translation>The unit %1 in the category %2 has the same name as %3 (letter case does not count); the file cannot tell them apart.</translation>
     </message>
@@ -136,7 +136,7 @@
 <context>
     <name>FactorLine</name>
     <message>
-        <location filename="../conversion/FactorLine.cpp" line="+65"/>
+        <location filename="../conversion/FactorLine.cpp" line="+64"/>
         <source>1 %1 = %2 %3 · přesně</source>
         <translation>1 %1 = %2 %3 · exact</translation>
     </message>

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "conversion/SearchKey.h"
+#include "conversion/UnitSearch.h"
 
 namespace {
 

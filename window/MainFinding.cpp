@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "conversion/SearchKey.h"
+#include "conversion/UnitSearch.h"
 #include "help/HelpWindow.h"
 #include "window/CategoryPage.h"
 #include "window/Main.h"

@@ -37,16 +37,46 @@ TEST_F(CliTest, CheckReportsEveryDefinitionTheConversionCannotUse) {
              ""}});
 }
 
-TEST_F(CliTest, CheckReportsNamesThatDoNotSurviveSaving) {
-  const QString file = WriteDataFile(
-      "names.dat", "[Length]\r\nmetre=1\r\nMetre=1\r\n[Mass]\r\ngram=1\r\n[mass]\r\nkg=1000\r\n");
-  const TRun run = Run({"check", "--file", file});
-  EXPECT_EQ(run.Status, 1);
-  const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 3) << run.Out.toStdString();
-  EXPECT_TRUE(lines[0].contains("„Metre“")) << lines[0].toStdString();
-  EXPECT_TRUE(lines[1].contains("„mass“")) << lines[1].toStdString();
-  EXPECT_EQ(lines[2], "Checked 3 categories, 4 units: 2 problems.");
+TEST_F(CliTest, CheckReportsWhatSavingOrReadingWouldLoseOncePerProblem) {
+  const QString longDefinition = "1+" + QString("1").repeated(100);
+  const QList<TCliCase> table{
+      {{"check", "--file",
+        WriteDataFile("names.dat",
+                      "[Length]\r\nmetre=1\r\nMetre=1\r\n[Mass]\r\ngram=1\r\n[mass]\r\nkg=1000\r\n")},
+       1,
+       "[Mass]: the section is written 2 times (letter case aside); reading gives every copy the units of "
+       "the "
+       "last\n"
+       "Length / Metre: the unit's name is the same as \"metre\" without regard to letter case; the file "
+       "cannot "
+       "tell them apart\n"
+       "Checked 2 categories, 3 units: 2 problems.\n",
+       ""},
+      {{"check", "--file",
+        WriteDataFile("repeated.dat", "[A]\r\nbad=1+\r\n[B]\r\nb=1\r\n[A]\r\nbad=1+\r\n[a]\r\nbad=1+\r\n")},
+       1,
+       "[A]: the section is written 3 times (letter case aside); reading gives every copy the units of the "
+       "last\n"
+       "A / bad: the factor \"1+\" does not build: Unexpected end of factor\n"
+       "Checked 2 categories, 2 units: 2 problems.\n",
+       ""},
+      {{"check", "--file", WriteDataFile("empty.dat", "[Empty]\r\n[Full]\r\nunit=1\r\n")},
+       1,
+       "Empty: the category has no units; saving drops it\nChecked 2 categories, 1 unit: 1 problem.\n",
+       ""},
+      {{"check", "--file", WriteDataFile("long.dat", "[Long]\r\nlong=" + longDefinition + "+\r\n")},
+       1,
+       "Long / long: the factor \"" + longDefinition.left(80) +
+           "…\" does not build: Bad numeric format\n"
+           "Checked 1 category, 1 unit: 1 problem.\n",
+       ""},
+      {{"check", "--file", WriteDataFile("control.dat", "[Bad\x1b]2;x\x07]\r\nzero\x1b[2J=0\r\n")},
+       1,
+       "Bad\\e]2;x / zero\\e[2J: the factor \"0\" is 0: converting to the unit divides by zero\n"
+       "Checked 1 category, 1 unit: 1 problem.\n",
+       ""},
+  };
+  RunTable(table);
 }
 
 }  // namespace

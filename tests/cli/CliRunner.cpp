@@ -5,15 +5,20 @@
 #include <QProcessEnvironment>
 #include <QStringEncoder>
 
-TRun CliTest::Run(const QStringList& arguments) const {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+QStringList CliTest::OwnFolders() const {
   // The default data file lies under these; a test must never touch the real user's files.
-  environment.insert("HOME", Home());
-  environment.insert("XDG_DATA_HOME", Home() + "/data");
-  environment.insert("XDG_CONFIG_HOME", Home() + "/config");
+  return {"HOME=" + Home(), "XDG_DATA_HOME=" + Home() + "/data", "XDG_CONFIG_HOME=" + Home() + "/config"};
+}
+
+TRun CliTest::Run(const QStringList& arguments, const QByteArray& input, const QStringList& settings) const {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const QString& setting : OwnFolders() + settings)
+    environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(VELMORA_CLI, arguments);
+  process.write(input);
+  process.closeWriteChannel();
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};

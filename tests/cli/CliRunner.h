@@ -26,12 +26,16 @@ struct TCliCase {
 
 class CliTest : public ::testing::Test {
  protected:
-  TRun Run(const QStringList& arguments) const;
+  // The input is the tool's standard input, a pipe; `environment` holds extra "NAME=value" settings.
+  TRun Run(const QStringList& arguments, const QByteArray& input = {},
+           const QStringList& environment = {}) const;
   // Runs every row and compares all three outcomes.
   void RunTable(const QList<TCliCase>& table) const;
   // A file in the test's own folder, written in windows-1250 as data files are.
   QString WriteDataFile(const QString& name, const QString& text) const;
   QString Home() const { return HomeDir.path(); }
+  // The settings that keep the tool on the test's own folder.
+  QStringList OwnFolders() const;
 
  private:
   QTemporaryDir HomeDir;

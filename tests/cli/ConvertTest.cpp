@@ -10,7 +10,8 @@ const QString kCatalogue =
     "[Length]\r\nmetre=1\r\nkilometre=1000\r\ninch=0.0254\r\nzero=0\r\n\r\n"
     "[Temperature]\r\nkelvin=1\r\nCelsius=X+273.15|X-273.15\r\n"
     "Fahrenheit=(X-32)*5/9+273.15|(X-273.15)*9/5+32\r\nmillikelvin=0.001\r\n\r\n"
-    "[Délka]\r\nřetěz=20.1168\r\nmetr=1\r\nMm=1000000\r\nmm=0.001\r\n\r\n";
+    "[Délka]\r\nřetěz=20.1168\r\nmetr=1\r\nMm=1000000\r\nmm=0.001\r\n\r\n"
+    "[Broken]\r\ngood=1\r\nunbuilt=1+\r\nformula=X+|X\r\nbe\x07ll=1/0\r\n\r\n";
 
 class ConvertTest : public CliTest {
  protected:
@@ -32,20 +33,27 @@ TEST_F(ConvertTest, ConvertsLikeTheWindow) {
       {Convert({"Temperature", "millikelvin", "Celsius", "300000"}), 0, "26.85\n", ""},
       {Convert({"Length", "metre", "metre", "0.00001"}), 0, "1E-005\n", ""},
       {Convert({"--precision=0", "--", "Length", "metre", "metre", "-2.5"}), 0, "-3\n", ""},
-      {Convert({"Length", "metre", "kilometre", ""}), 0, "\n", ""},
+      {Convert({"Length", "metre", "inch", "-1"}), 0, "-39.3700787401575\n", ""},
+      {Convert({"Length", "metre", "inch", "-(0.5)", "--precision", "1"}), 0, "-19.7\n", ""},
       {Convert({"Délka", "řetěz", "metr", "1"}), 0, "20.1168\n", ""},
   });
 }
 
-TEST_F(ConvertTest, NamesMatchExactlyFirstThenWithoutLetterCase) {
+TEST_F(ConvertTest, NamesMatchExactlyFirstThenWithoutCaseAndDiacriticsThenByTheirStart) {
   RunTable({
       {Convert({"temperature", "KELVIN", "celsius", "300"}), 0, "26.85\n", ""},
       {Convert({"DÉLKA", "ŘETĚZ", "Metr", "1"}), 0, "20.1168\n", ""},
+      {Convert({"delka", "retez", "metr", "1"}), 0, "20.1168\n", ""},
+      {Convert({"temp", "fahr", "cels", "212"}), 0, "100\n", ""},
       {Convert({"Délka", "mm", "metr", "1"}), 0, "0.001\n", ""},
       {Convert({"Délka", "MM", "metr", "1"}), 2, "",
-       "velmora-cli convert: the unit \"MM\" in category \"Délka\" is ambiguous: \"Mm\", \"mm\"\n"},
+       "velmora-cli convert: the unit \"MM\" is ambiguous: \"Mm\" (Délka), \"mm\" (Délka)\n"},
+      {Convert({"Délka", "m", "řetěz", "1"}), 2, "",
+       "velmora-cli convert: the unit \"m\" is ambiguous: \"metr\" (Délka), \"Mm\" (Délka), \"mm\" "
+       "(Délka)\n"},
       {Convert({"Mass", "gram", "kilogram", "1"}), 2, "",
-       "velmora-cli convert: no category \"Mass\"; there are: \"Length\", \"Temperature\", \"Délka\"\n"},
+       "velmora-cli convert: no category \"Mass\"; there are: \"Length\", \"Temperature\", \"Délka\", "
+       "\"Broken\"\n"},
       {Convert({"Length", "metre", "mile", "1"}), 2, "",
        "velmora-cli convert: no unit \"mile\" in category \"Length\"; there are: \"metre\", \"kilometre\", "
        "\"inch\", \"zero\"\n"},
@@ -55,12 +63,20 @@ TEST_F(ConvertTest, NamesMatchExactlyFirstThenWithoutLetterCase) {
 TEST_F(ConvertTest, ErrorsTheWindowWouldReportExitWithOne) {
   RunTable({
       {Convert({"Length", "metre", "kilometre", "1/0"}), 1, "",
-       "Vstup nelze vyhodnotit: Floating point division by zero\n"},
+       "the input gives no number: \"1/0\" fails: Floating point division by zero\n"},
       {Convert({"Length", "metre", "kilometre", "abc"}), 1, "",
-       "Vstup nelze vyhodnotit: Unknown Identifier ABC\n"},
+       "the input gives no number: \"abc\" does not build: Unknown Identifier ABC\n"},
       {Convert({"Length", "metre", "kilometre", "'abc'"}), 1, "",
-       "Vstup nelze vyhodnotit: hodnota „abc“ není číslo\n"},
+       "the input gives no number: \"'abc'\" gives \"abc\", which is not a number\n"},
+      {Convert({"Length", "metre", "kilometre", ""}), 1, "", "the input is empty\n"},
+      {Convert({"Length", "metre", "kilometre", "  "}), 1, "", "the input is empty\n"},
       {Convert({"Length", "metre", "zero", "1"}), 1, "", "Floating point division by zero\n"},
+      {Convert({"Broken", "good", "unbuilt", "1"}), 1, "",
+       "the unit \"unbuilt\" has a faulty definition: \"1+\" does not build: Unexpected end of factor\n"},
+      {Convert({"Broken", "formula", "good", "1"}), 1, "",
+       "the unit \"formula\" has a faulty definition: \"1+\" does not build: Unexpected end of factor\n"},
+      {Convert({"Broken", "be", "good", "1"}), 1, "",
+       "the unit \"be\\x07ll\" has a faulty definition: \"1/0\" fails: Floating point division by zero\n"},
       {Convert({"Length", "metre", "zero", "0"}), 1, "", "Invalid floating point operation\n"},
   });
 }
@@ -79,8 +95,8 @@ TEST_F(ConvertTest, BadArgumentsExitWithTwo) {
        "velmora-cli convert: the decimal separator is . or , not \";\"\n" + usage},
       {Convert({"Length", "metre", "inch"}), 2, "",
        "velmora-cli convert: expected 4 arguments: CATEGORY FROM TO INPUT\n" + usage},
-      {Convert({"Length", "metre", "inch", "-1"}), 2, "",
-       "velmora-cli convert: Unknown option '1'.\n" + usage},
+      {Convert({"Length", "metre", "inch", "-x"}), 2, "",
+       "velmora-cli convert: Unknown option 'x'.\n" + usage},
   });
 }
 

@@ -38,6 +38,8 @@ TEST_F(CliTest, EvalTextsCrossTheTerminalAsUtf8) {
 TEST_F(CliTest, EvalAfterDoubleDashTakesExpressionsThatStartWithAMinus) {
   RunTable({
       {{"eval", "--", "-5"}, 0, "Integer\t-5\n", ""},
+      {{"eval", "-5"}, 0, "Integer\t-5\n", ""},
+      {{"eval", "--as", "float", "-(2.5)"}, 0, "Float\t-2.5\n", ""},
       {{"eval", "--as", "float", "--", "--2.5"}, 0, "Float\t2.5\n", ""},
   });
 }
@@ -68,7 +70,7 @@ TEST_F(CliTest, EvalRejectsBadArguments) {
   const QString usage =
       "Usage: velmora-cli eval [--as KIND] [--] EXPRESSION\nTry 'velmora-cli eval --help' for more.\n";
   RunTable({
-      {{"eval", "-5"}, 2, "", "velmora-cli eval: Unknown option '5'.\n" + usage},
+      {{"eval", "-x"}, 2, "", "velmora-cli eval: Unknown option 'x'.\n" + usage},
       {{"eval", "--as", "number", "1"},
        2,
        "",

@@ -18,8 +18,7 @@ TEST_F(CliTest, ListShowsCategoriesWithIndentedUnits) {
       {{"list", "--file", file, "extra"},
        2,
        "",
-       "velmora-cli list: unexpected argument \"extra\"\nUsage: velmora-cli list [--file PATH]\n"
-       "Try 'velmora-cli list --help' for more.\n"},
+       "velmora-cli list: no category \"extra\"; there are: \"Délka\", \"Teplota\", \"Prázdná\"\n"},
   });
 }
 

@@ -15,7 +15,11 @@ TEST_F(CliTest, HelpNamesEveryCommand) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const TRun run = Run(arguments);
     EXPECT_EQ(run.Status, 0);
-    for (const char* command : {"eval", "convert", "list", "check"}) EXPECT_TRUE(run.Out.contains(command));
+    for (const char* command : {"eval", "convert", "list", "search", "info", "check", "completion"})
+      EXPECT_TRUE(run.Out.contains(QString("\n  %1 ").arg(command))) << command;
+    EXPECT_FALSE(run.Out.contains("__complete"));
+    for (const char* status : {"0 when", "1 when", "2 for", "3 (eval)"})
+      EXPECT_TRUE(run.Out.contains(status)) << status;
   }
 }
 
@@ -29,11 +33,7 @@ TEST_F(CliTest, CommandHelpShowsItsUsage) {
   }
 }
 
-TEST_F(CliTest, AMissingOrUnknownCommandIsAUsageError) {
-  const TRun none = Run({});
-  EXPECT_EQ(none.Status, 2);
-  EXPECT_TRUE(none.Err.startsWith("Usage: velmora-cli COMMAND"));
-
+TEST_F(CliTest, AnUnknownCommandIsAUsageError) {
   RunTable({
       {{"frobnicate"}, 2, "", "velmora-cli: unknown command \"frobnicate\"\nTry 'velmora-cli --help'.\n"},
       {{"help", "frobnicate"},

@@ -35,12 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
         TFactorCase{"square", "X*X|SQRT(X)", "metr (m)", "1", ""},
         TFactorCase{"broken", "1+", "metr (m)", "1", ""}));
 
-TEST(UnitSymbolTest, TakesTheLastPartOfTheLastParentheses) {
-  EXPECT_EQ(UnitSymbol("kilometr (km)"), "km");
-  EXPECT_EQ(UnitSymbol("míle (anglická, mi)"), "mi");
-  EXPECT_EQ(UnitSymbol("bar"), "bar");
-}
-
 TEST(GroupedThousandsTest, GroupsTheWholePartOnly) {
   const QString thin(QChar(0x202F));
   EXPECT_EQ(GroupedThousands("98425,1968503937", u','), "98" + thin + "425,1968503937");

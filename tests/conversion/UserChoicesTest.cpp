@@ -5,7 +5,7 @@
 #include "conversion/CategoryMemory.h"
 #include "conversion/Favourites.h"
 #include "conversion/History.h"
-#include "conversion/SearchKey.h"
+#include "conversion/UnitSearch.h"
 
 namespace {
 

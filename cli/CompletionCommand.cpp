@@ -1,0 +1,155 @@
+#include "cli/Commands.h"
+
+#include "cli/CatalogueSource.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+#include "cli/Terminal.h"
+
+#include "conversion/UnitSearch.h"
+
+#include <array>
+
+namespace {
+
+// Both scripts ask the tool itself for the names, so that they follow the user's catalogue as it is
+// when Tab is pressed: "velmora-cli __complete commands", "categories PREFIX" or "units PREFIX
+// [CATEGORY]". Matching the prefix there keeps case and diacritics aside, as the tool does when
+// converting ("stupen" offers "stupeň Celsia (°C)").
+const char* const BashScript =
+    R"script(# velmora-cli completion for bash: eval "$(velmora-cli completion bash)"
+# A word as typed may hold the quoting that completion added ("stupeň\ C", "'Teplotní rozdíl"): the
+# tool is asked with the quoting taken away.
+_velmora_cli_unquoted() {
+  local word=${1//\\/}
+  word=${word#[\"\']}
+  printf '%s' "${word%[\"\']}"
+}
+_velmora_cli() {
+  local cur IFS=$'\n' names category
+  cur=$(_velmora_cli_unquoted "${COMP_WORDS[COMP_CWORD]}")
+  category=$(_velmora_cli_unquoted "${COMP_WORDS[2]}")
+  if [ "$COMP_CWORD" -eq 1 ]; then
+    names=$(velmora-cli __complete commands "$cur")
+  else
+    case ${COMP_WORDS[1]} in
+      list) [ "$COMP_CWORD" -eq 2 ] && names=$(velmora-cli __complete categories "$cur") ;;
+      convert)
+        case $COMP_CWORD in
+          2) names=$(velmora-cli __complete categories "$cur") ;;
+          3 | 4) names=$(velmora-cli __complete units "$cur" "$category") ;;
+        esac ;;
+      completion) names=$(compgen -W $'bash\nzsh' -- "$cur") ;;
+      eval | search | info | check | help | -*) ;;
+      *) names=$(velmora-cli __complete units "$cur") ;;
+    esac
+  fi
+  COMPREPLY=($names)
+  # Unit names hold blanks and parentheses: let bash quote them as it quotes file names.
+  compopt -o filenames 2>/dev/null
+  return 0
+}
+complete -F _velmora_cli velmora-cli)script";
+
+const char* const ZshScript = R"script(#compdef velmora-cli
+# velmora-cli completion for zsh: eval "$(velmora-cli completion zsh)"
+_velmora_cli() {
+  local - a names local prefix = $ {
+    (Q) PREFIX
+  }
+  if ((CURRENT == 2))
+    ; then
+    names=("${(@f)$(velmora-cli __complete commands "$prefix")}")
+  else
+    case ${words[2]} in
+      list) (( CURRENT == 3 )) && names=("${(@f)$(velmora-cli __complete categories "$prefix")}") ;
+  ;
+      convert)
+        case $CURRENT in
+          3) names=("${(@f)$(velmora-cli __complete categories "$prefix")}") ;
+      ;
+          4|5) names=("${(@f)$(velmora-cli __complete units "$prefix" "${
+    (Q) words[3]}")}") ;
+          ;
+          esac;
+          ;
+      completion) names=(bash zsh) ;
+      ;
+      eval|search|info|check|help|-*) ;
+      ;
+      *) names=("${(@f)$(velmora-cli __complete units "$prefix")}") ;
+      ;
+      esac fi
+#- U : the tool has matched the prefix already, without regard to case and diacritics.
+          ((${#names})) &&
+          [[-n $names[1]]] && compadd - U-- "${names[@]}"
+}
+compdef _velmora_cli velmora-cli)script";
+
+constexpr std::array<std::pair<const char*, const char*>, 2> Scripts{
+    {{"bash", BashScript}, {"zsh", ZshScript}}};
+
+const char* const UnknownShell = "no completion for the shell \"%1\"; there is one for bash and for zsh";
+
+TCommandSyntax CompletionSyntax() {
+  return {
+      "completion",
+      "SHELL",
+      "Prints a script for SHELL (bash or zsh) that completes the commands, the categories and the unit\n"
+      "names of the user's data file as Tab is pressed; a start of a name without its diacritics\n"
+      "completes too. Load it in the shell's start file:\n"
+      "  eval \"$(velmora-cli completion bash)\"   in ~/.bashrc\n"
+      "  eval \"$(velmora-cli completion zsh)\"    in ~/.zshrc, after compinit\n"
+      "\n"
+      "Exit status: 0 when printed; 2 for bad arguments or a shell without a script.",
+      {},
+      {"SHELL"},
+  };
+}
+
+// Names whose key starts with the prefix's, without regard to case and diacritics.
+void PrintStarting(const QStringList& names, const QString& prefix) {
+  const QString key = SearchKey(prefix);
+  for (const QString& name : names)
+    if (SearchKey(name).startsWith(key)) PrintLine(Shown(name));
+}
+
+}  // namespace
+
+int CompletionCommand(const QStringList& arguments) {
+  const TCommandLine line(CompletionSyntax(), arguments);
+  if (const auto status = line.Finished()) return *status;
+  for (const auto& [shell, script] : Scripts)
+    if (line.Positional(0) == QLatin1String(shell)) {
+      PrintLine(QString::fromUtf8(script));
+      return esSuccess;
+    }
+  return line.UsageError(QString(UnknownShell).arg(line.Positional(0)));
+}
+
+int CompleteCommand(const QStringList& arguments) {
+  const QString what = arguments.value(0);
+  const QString prefix = arguments.value(1);
+  if (what == QLatin1String("commands")) {
+    PrintStarting(CommandNames(), prefix);
+    return esSuccess;
+  }
+  // A catalogue that cannot be read offers nothing; its fault is no concern of the shell's prompt.
+  const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(QString(), [](const QString&) {});
+  if (!catalogue) return esFailure;
+  const TGroups& groups = catalogue->Groups;
+  QStringList names;
+  if (what == QLatin1String("categories")) {
+    for (const TGroupRec& group : groups) names << group.Name;
+  } else if (what == QLatin1String("units")) {
+    const QList<int> categories =
+        arguments.size() > 2 ? TUnitIndex(groups).FindCategories(arguments[2]) : QList<int>();
+    for (int c = 0; c < groups.size(); ++c)
+      if (arguments.size() <= 2 || categories.contains(c))
+        for (const TDataRec& unit : groups[c].Units)
+          if (!names.contains(unit.Name)) names << unit.Name;
+  } else {
+    return esUsage;
+  }
+  PrintStarting(names, prefix);
+  return esSuccess;
+}

@@ -1,0 +1,16 @@
+// Reading lines at a terminal with editing and a history of the session's lines (libedit).
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class TLineEditor {
+ public:
+  TLineEditor();
+  TLineEditor(const TLineEditor&) = delete;
+  TLineEditor& operator=(const TLineEditor&) = delete;
+
+  // The line typed after the prompt; nothing at the end of input (Ctrl+D on an empty line).
+  std::optional<QString> Read(const QString& prompt);
+};

@@ -1,0 +1,100 @@
+// The prompt at a terminal: the tool runs on a pseudo-terminal, as in a terminal window, and is typed to.
+#include "CliRunner.h"
+
+#include <QByteArray>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+class TTerminal {
+ public:
+  explicit TTerminal(const QStringList& environment) {
+    FChild = forkpty(&FMaster, nullptr, nullptr, nullptr);
+    if (FChild == 0) {
+      for (const QString& setting : environment)
+        setenv(setting.section('=', 0, 0).toUtf8().constData(), setting.section('=', 1).toUtf8().constData(),
+               1);
+      execl(VELMORA_CLI, VELMORA_CLI, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~TTerminal() {
+    if (FMaster >= 0) close(FMaster);
+  }
+
+  // Waits until the screen shows the text after the last keys typed, as a prompt comes after its answer
+  // (the editor may draw the prompt again while a line is edited); false when the tool stops first.
+  bool WaitFor(const QByteArray& text) {
+    while (FScreen.indexOf(text, FTyped) < 0)
+      if (!ReadMore()) return false;
+    FTyped = FScreen.indexOf(text, FTyped) + text.size();
+    return true;
+  }
+  void Type(const QByteArray& keys) {
+    EXPECT_EQ(write(FMaster, keys.constData(), static_cast<std::size_t>(keys.size())), keys.size());
+  }
+  // The exit status once the tool has ended; reads the rest of the screen. A tool still running after
+  // the guard's time is stopped, so that the failure is reported.
+  int Finish() {
+    while (ReadMore()) {
+    }
+    int status = -1;
+    // The terminal closes a moment before the process has ended.
+    for (int tries = 0; tries < 300 && waitpid(FChild, &status, WNOHANG) == 0; ++tries) usleep(100000);
+    if (waitpid(FChild, &status, WNOHANG) == 0) {
+      kill(FChild, SIGKILL);
+      waitpid(FChild, &status, 0);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  QString Screen() const { return QString::fromUtf8(FScreen); }
+
+ private:
+  bool ReadMore() {
+    pollfd ready{FMaster, POLLIN, 0};
+    // Only a guard against a tool that hangs: a healthy one answers at once.
+    if (poll(&ready, 1, 30000) <= 0) return false;
+    char buffer[4096];
+    const ssize_t got = read(FMaster, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    FScreen.append(buffer, got);
+    return true;
+  }
+
+  qsizetype FTyped = 0;
+  pid_t FChild = -1;
+  int FMaster = -1;
+  QByteArray FScreen;
+};
+
+const QByteArray Quantity = QString("Co převádíte: ").toUtf8();
+const QByteArray Target = "Na: ";
+
+TEST_F(CliTest, ThePromptConvertsWithEditingAndHistoryUntilCtrlD) {
+  TTerminal terminal(OwnFolders() + QStringList{"LANG=cs_CZ.UTF-8", "LC_ALL=", "TERM=xterm"});
+  // Each step: the prompt to wait for and what to type at it.
+  const QList<std::pair<QByteArray, QByteArray>> steps{
+      {Quantity, "2,5 km in\r"}, {Quantity, "1 km\r"},         {Target, "mi\r"},
+      {Quantity, "1/0 km m\r"},  {Quantity, "10 kmx\x7f\r"},    // a typing error rubbed out: "10 km"
+      {Target, "m\r"},           {Quantity, "\x1b[A\x1b[A\r"},  // two lines back in the history: "10 km"
+      {Target, "cm\r"},          {Quantity, "\x04"},
+  };
+  for (const auto& [prompt, keys] : steps) {
+    SCOPED_TRACE(keys.toStdString());
+    ASSERT_TRUE(terminal.WaitFor(prompt)) << terminal.Screen().toStdString();
+    terminal.Type(keys);
+  }
+  EXPECT_EQ(terminal.Finish(), 0);
+  const QString screen = terminal.Screen();
+  for (const char* shown :
+       {"98425,1968503937\r\n", "0,621371192237334\r\n", "\"1/0\" fails", "10000\r\n", "1000000\r\n"})
+    EXPECT_TRUE(screen.contains(QString::fromUtf8(shown))) << shown << "\n" << screen.toStdString();
+}
+
+}  // namespace
