@@ -15,7 +15,7 @@ namespace {
 // when Tab is pressed: "velmora-cli __complete commands", "categories PREFIX" or "units PREFIX
 // [CATEGORY]". Matching the prefix there keeps case and diacritics aside, as the tool does when
 // converting ("stupen" offers "stupeň Celsia (°C)").
-const char* const BashScript =
+constexpr const char* BashScript =
     R"script(# velmora-cli completion for bash: eval "$(velmora-cli completion bash)"
 # A word as typed may hold the quoting that completion added ("stupeň\ C", "'Teplotní rozdíl"): the
 # tool is asked with the quoting taken away.
@@ -50,7 +50,7 @@ _velmora_cli() {
 }
 complete -F _velmora_cli velmora-cli)script";
 
-const char* const ZshScript = R"script(#compdef velmora-cli
+constexpr const char* ZshScript = R"script(#compdef velmora-cli
 # velmora-cli completion for zsh: eval "$(velmora-cli completion zsh)"
 _velmora_cli() {
   local - a names local prefix = $ {
