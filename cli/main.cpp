@@ -144,7 +144,11 @@ QStringList CommandNames() {
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
-  // The language the window would speak: the saved choice, or the system's locale.
-  InstallTranslations(application, SavedLanguage());
+  // The language the window would speak: the saved choice, or the system's locale. The C locale names no
+  // language; scripts and services run in it, and the tool answers them in English, as its manual page is.
+  TLanguage language = SavedLanguage();
+  if (language == TLanguage::System && QLocale::system().language() == QLocale::C)
+    language = TLanguage::English;
+  InstallTranslations(application, language);
   return Dispatch(QCoreApplication::arguments().mid(1));
 }
