@@ -1,5 +1,6 @@
 #include "cli/CatalogueSource.h"
 
+#include "cli/CliText.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
@@ -12,8 +13,9 @@
 namespace {
 
 // The texts of this file.
-const char* const MissingFile = "the data file \"%1\" does not exist";
-const char* const FileDescription = "The data file to use instead of the user's own.";
+const char* const MissingFile = QT_TRANSLATE_NOOP("VelmoraCli", "datový soubor „%1“ neexistuje");
+const char* const FileDescription =
+    QT_TRANSLATE_NOOP("VelmoraCli", "Datový soubor, který se použije místo uživatelova vlastního.");
 
 }  // namespace
 
@@ -24,7 +26,7 @@ std::optional<TLoadedCatalogue> LoadCatalogue(const QString& named,
     if (!named.isEmpty()) {
       // Reading alone would give an empty catalogue; a mistyped path deserves to be told.
       if (!QFileInfo::exists(named)) {
-        fault(QString(MissingFile).arg(named));
+        fault(CliText(MissingFile).arg(named));
         return std::nullopt;
       }
       document.Load(named);
@@ -45,5 +47,5 @@ std::optional<TLoadedCatalogue> LoadCatalogue(const TCommandLine& line) {
 }
 
 QCommandLineOption FileOption() {
-  return QCommandLineOption("file", FileDescription, "PATH");
+  return QCommandLineOption("file", CliText(FileDescription), "PATH");
 }

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CatalogueSource.h"
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/FaultText.h"
@@ -20,50 +21,67 @@
 namespace {
 
 // The texts of this file.
-const char* const ZeroFactor = "\"%1\" is 0: converting to the unit divides by zero";
-const char* const TheFactor = "the factor ";
-const char* const ToBase = "the formula to the base unit, with X = 1, ";
-const char* const FromBase = "the formula from the base unit, with X = 1, ";
+const char* const ZeroFactor = QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ je 0: převod na jednotku dělí nulou");
+const char* const TheFactor = QT_TRANSLATE_NOOP("VelmoraCli", "koeficient ");
+const char* const ToBase = QT_TRANSLATE_NOOP("VelmoraCli", "vzorec na základní jednotku, s X = 1, ");
+const char* const FromBase = QT_TRANSLATE_NOOP("VelmoraCli", "vzorec ze základní jednotky, s X = 1, ");
 const char* const UnitProblem = "%1 / %2: %3";
-const char* const NoUnits = "%1: the category has no units; saving drops it";
-const char* const RepeatedSection =
-    "[%1]: the section is written %2 times (letter case aside); reading gives every copy the units of the "
-    "last";
-const char* const LooseEnds = "starts or ends with a blank or a control character";
-const char* const BreaksLines = "holds a line end or a zero character";
-const char* const CategoryNameFault = "%1: the category's name %2";
-const char* const UnitNameFault = "%1 / %2: the unit's name %3";
-const char* const HasEquals = "holds \"=\"";
-const char* const LikeComment = "starts with \";\", so the line would be read as a comment";
+const char* const NoUnits =
+    QT_TRANSLATE_NOOP("VelmoraCli", "%1: kategorie nemá žádné jednotky; uložení ji vypustí");
+const char* const RepeatedSection = QT_TRANSLATE_NOOP("VelmoraCli",
+                                                      "[%1]: oddíl je zapsán %2krát (bez ohledu na velikost "
+                                                      "písmen); čtení dá každé kopii jednotky té poslední");
+const char* const LooseEnds =
+    QT_TRANSLATE_NOOP("VelmoraCli", "začíná nebo končí mezerou nebo řídicím znakem");
+const char* const BreaksLines = QT_TRANSLATE_NOOP("VelmoraCli", "obsahuje konec řádku nebo nulový znak");
+const char* const CategoryNameFault = QT_TRANSLATE_NOOP("VelmoraCli", "%1: název kategorie %2");
+const char* const UnitNameFault = QT_TRANSLATE_NOOP("VelmoraCli", "%1 / %2: název jednotky %3");
+const char* const HasEquals = QT_TRANSLATE_NOOP("VelmoraCli", "obsahuje „=“");
+const char* const LikeComment =
+    QT_TRANSLATE_NOOP("VelmoraCli", "začíná „;“, takže by se řádek četl jako komentář");
 const char* const LikeHeader =
-    "starts with \"[\" and the line ends with \"]\", so it would be read as a section";
-const char* const UnitBreaksLines =
-    "%1 / %2: the unit's name or definition holds a line end or a zero character";
+    QT_TRANSLATE_NOOP("VelmoraCli", "začíná „[“ a řádek končí „]“, takže by se četl jako oddíl");
+const char* const UnitBreaksLines = QT_TRANSLATE_NOOP(
+    "VelmoraCli", "%1 / %2: název nebo definice jednotky obsahuje konec řádku nebo nulový znak");
 const char* const SameName =
-    "is the same as \"%1\" without regard to letter case; the file cannot tell them apart";
-const char* const Summary = "Checked %1, %2: %3.";
-const char* const NoProblems = "no problems";
-const char* const OneCategory = "category";
-const char* const Categories = "categories";
-const char* const OneUnit = "unit";
-const char* const Units = "units";
-const char* const OneProblem = "problem";
-const char* const Problems = "problems";
+    QT_TRANSLATE_NOOP("VelmoraCli", "je bez ohledu na velikost písmen stejný jako „%1“; soubor je nerozliší");
+const char* const Summary = QT_TRANSLATE_NOOP("VelmoraCli", "Zkontrolováno: %1, %2: %3.");
+const char* const NoProblems = QT_TRANSLATE_NOOP("VelmoraCli", "žádné problémy");
+// A counted word in its three Czech forms: for 1, for 2 to 4, and for other counts; the comments keep the
+// equal Czech forms apart for the translations.
+struct TCountedWord {
+  TCliText One, Few, Many;
+};
+const TCountedWord Categories{QT_TRANSLATE_NOOP3("VelmoraCli", "kategorie", "count 1"),
+                              QT_TRANSLATE_NOOP3("VelmoraCli", "kategorie", "count 2 to 4"),
+                              QT_TRANSLATE_NOOP3("VelmoraCli", "kategorií", "other counts")};
+const TCountedWord Units{QT_TRANSLATE_NOOP3("VelmoraCli", "jednotka", "count 1"),
+                         QT_TRANSLATE_NOOP3("VelmoraCli", "jednotky", "count 2 to 4"),
+                         QT_TRANSLATE_NOOP3("VelmoraCli", "jednotek", "other counts")};
+const TCountedWord Problems{QT_TRANSLATE_NOOP3("VelmoraCli", "problém", "count 1"),
+                            QT_TRANSLATE_NOOP3("VelmoraCli", "problémy", "count 2 to 4"),
+                            QT_TRANSLATE_NOOP3("VelmoraCli", "problémů", "other counts")};
 
 TCommandSyntax CheckSyntax() {
   return {
       "check",
       "[--file PATH]",
-      "Checks the data file the way conversions will use it. Every unit's definition must build and\n"
-      "evaluate to a number: a factor must not be 0 (converting to it would divide by zero), and each\n"
-      "formula of a pair is tried with X = 1. Names that would not survive saving (repeated without\n"
-      "regard to letter case, an \"=\" in a unit's name and the like), a category without units (saving\n"
-      "drops it) and a section written more than once (reading keeps only the last one's units, reported\n"
-      "once with its count) are problems too. Prints one line per problem and a summary; a definition is\n"
-      "quoted up to its first 80 characters, and control characters are shown escaped.\n"
-      "\n"
-      "Exit status: 0 when nothing is wrong; 1 when a problem was found or the data file cannot be\n"
-      "read; 2 for bad arguments.",
+      CliText(QT_TRANSLATE_NOOP(
+          "VelmoraCli",
+          "Zkontroluje datový soubor tak, jak ho budou používat převody. Definice každé jednotky se musí\n"
+          "sestavit a vyhodnotit na číslo: koeficient nesmí být 0 (převod na jednotku by dělil nulou) a "
+          "každý\n"
+          "vzorec páru se zkouší s X = 1. Problémy jsou také názvy, které by nepřežily uložení (opakované "
+          "bez\n"
+          "ohledu na velikost písmen, „=“ v názvu jednotky a podobně), kategorie bez jednotek (uložení ji\n"
+          "vypustí) a oddíl zapsaný víckrát (čtení ponechá jen jednotky posledního; hlásí se jednou i s "
+          "počtem).\n"
+          "Vypíše jeden řádek na problém a souhrn; definice se cituje nejvýše prvními 80 znaky a řídicí "
+          "znaky\n"
+          "se zobrazují jako escape sekvence.\n"
+          "\n"
+          "Návratový kód: 0, když je vše v pořádku; 1, když se našel problém nebo nelze číst datový soubor;\n"
+          "2 pro chybné argumenty.")),
       {FileOption()},
       {},
   };
@@ -74,7 +92,7 @@ TCommandSyntax CheckSyntax() {
 QString Problem(const std::function<TNumber()>& evaluate, const QString& zeroFactor = {}) {
   try {
     const TNumber number = evaluate();
-    if (!zeroFactor.isNull() && number.Value == 0) return QString(ZeroFactor).arg(Excerpt(zeroFactor));
+    if (!zeroFactor.isNull() && number.Value == 0) return CliText(ZeroFactor).arg(Excerpt(zeroFactor));
     return {};
   } catch (const EEvaluation& error) {
     return FaultText(error.Fault);
@@ -86,19 +104,20 @@ QStringList DefinitionProblems(const QString& text) {
   QStringList problems;
   if (!definition.IsFormula()) {
     if (const QString problem = Problem([&] { return definition.Factor(); }, text); !problem.isEmpty())
-      problems << TheFactor + problem;
+      problems << CliText(TheFactor) + problem;
     return problems;
   }
   const QString one = QStringLiteral("1");
   if (const QString problem = Problem([&] { return definition.ToBase(one); }); !problem.isEmpty())
-    problems << ToBase + problem;
+    problems << CliText(ToBase) + problem;
   if (const QString problem = Problem([&] { return definition.FromBase(one); }); !problem.isEmpty())
-    problems << FromBase + problem;
+    problems << CliText(FromBase) + problem;
   return problems;
 }
 
-QString Counted(qsizetype count, const char* one, const char* many) {
-  return QString("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+QString Counted(qsizetype count, const TCountedWord& word) {
+  const TCliText& form = count == 1 ? word.One : count >= 2 && count <= 4 ? word.Few : word.Many;
+  return QString("%1 %2").arg(count).arg(CliText(form));
 }
 
 QString NameProblem(const TNameFault& fault) {
@@ -106,23 +125,23 @@ QString NameProblem(const TNameFault& fault) {
   const QString unit = Shown(fault.Unit);
   switch (fault.Kind) {
     case TNameFault::TKind::CategoryLooseEnds:
-      return QString(CategoryNameFault).arg(category, LooseEnds);
+      return CliText(CategoryNameFault).arg(category, CliText(LooseEnds));
     case TNameFault::TKind::CategoryBreaksLines:
-      return QString(CategoryNameFault).arg(category, BreaksLines);
+      return CliText(CategoryNameFault).arg(category, CliText(BreaksLines));
     case TNameFault::TKind::CategoryRepeated:
-      return QString(CategoryNameFault).arg(category, QString(SameName).arg(Shown(fault.First)));
+      return CliText(CategoryNameFault).arg(category, CliText(SameName).arg(Shown(fault.First)));
     case TNameFault::TKind::UnitHasEquals:
-      return QString(UnitNameFault).arg(category, unit, HasEquals);
+      return CliText(UnitNameFault).arg(category, unit, CliText(HasEquals));
     case TNameFault::TKind::UnitLikeComment:
-      return QString(UnitNameFault).arg(category, unit, LikeComment);
+      return CliText(UnitNameFault).arg(category, unit, CliText(LikeComment));
     case TNameFault::TKind::UnitLikeHeader:
-      return QString(UnitNameFault).arg(category, unit, LikeHeader);
+      return CliText(UnitNameFault).arg(category, unit, CliText(LikeHeader));
     case TNameFault::TKind::UnitLooseEnds:
-      return QString(UnitNameFault).arg(category, unit, LooseEnds);
+      return CliText(UnitNameFault).arg(category, unit, CliText(LooseEnds));
     case TNameFault::TKind::UnitBreaksLines:
-      return QString(UnitBreaksLines).arg(category, unit);
+      return CliText(UnitBreaksLines).arg(category, unit);
     case TNameFault::TKind::UnitRepeated:
-      return QString(UnitNameFault).arg(category, unit, QString(SameName).arg(Shown(fault.First)));
+      return CliText(UnitNameFault).arg(category, unit, CliText(SameName).arg(Shown(fault.First)));
   }
   return {};
 }
@@ -145,7 +164,7 @@ QStringList SectionProblems(const QString& fileName) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   QStringList problems;
   for (const TRepeatedSection& section : RepeatedSections(file.readAll()))
-    problems << QString(RepeatedSection).arg(Shown(section.Name)).arg(section.Count);
+    problems << CliText(RepeatedSection).arg(Shown(section.Name)).arg(section.Count);
   return problems;
 }
 
@@ -164,7 +183,7 @@ int CheckCommand(const QStringList& arguments) {
   qsizetype units = 0;
   for (const TGroupRec& group : groups) {
     units += group.Units.size();
-    if (group.Units.isEmpty()) problems << QString(NoUnits).arg(Shown(group.Name));
+    if (group.Units.isEmpty()) problems << CliText(NoUnits).arg(Shown(group.Name));
     for (const TDataRec& unit : group.Units)
       for (const QString& problem : DefinitionProblems(unit.Value))
         problems << QString(UnitProblem).arg(Shown(group.Name), Shown(unit.Name), problem);
@@ -172,8 +191,8 @@ int CheckCommand(const QStringList& arguments) {
   for (const TNameFault& fault : NameFaults(groups)) problems << NameProblem(fault);
 
   for (const QString& problem : problems) PrintLine(problem);
-  PrintLine(QString(Summary).arg(
-      Counted(groups.size(), OneCategory, Categories), Counted(units, OneUnit, Units),
-      problems.isEmpty() ? QString(NoProblems) : Counted(problems.size(), OneProblem, Problems)));
+  PrintLine(
+      CliText(Summary).arg(Counted(groups.size(), Categories), Counted(units, Units),
+                           problems.isEmpty() ? CliText(NoProblems) : Counted(problems.size(), Problems)));
   return problems.isEmpty() ? esSuccess : esFailure;
 }

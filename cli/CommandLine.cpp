@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CliText.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
@@ -11,7 +12,8 @@
 namespace {
 
 const QCommandLineOption& HelpOption() {
-  static const QCommandLineOption option({"h", "help"}, "Show this help and exit.");
+  static const QCommandLineOption option(
+      {"h", "help"}, CliText(QT_TRANSLATE_NOOP("VelmoraCli", "Zobrazí tuto nápovědu a skončí.")));
   return option;
 }
 
@@ -59,14 +61,16 @@ TCommandLine::TCommandLine(TCommandSyntax syntax, const QStringList& arguments) 
   } else if (const QStringList positionals = FParser.positionalArguments();
              positionals.size() < least || positionals.size() > most) {
     if (most == 0)
-      FFinishedWith =
-          UsageError(QString("unexpected argument \"%1\"").arg(Original(positionals.constFirst())));
+      FFinishedWith = UsageError(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "nečekaný argument „%1“"))
+                                     .arg(Original(positionals.constFirst())));
     else if (positionals.size() > most && !FSyntax.Optionals.isEmpty())
-      FFinishedWith = UsageError(QString("unexpected argument \"%1\"").arg(Original(positionals.at(most))));
+      FFinishedWith = UsageError(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "nečekaný argument „%1“"))
+                                     .arg(Original(positionals.at(most))));
     else if (FSyntax.Positionals.size() == 1)
-      FFinishedWith = UsageError(QString("expected one argument, %1").arg(FSyntax.Positionals.constFirst()));
+      FFinishedWith = UsageError(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "očekáván jeden argument, %1"))
+                                     .arg(FSyntax.Positionals.constFirst()));
     else
-      FFinishedWith = UsageError(QString("expected %1 arguments: %2")
+      FFinishedWith = UsageError(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "očekávány argumenty (%1): %2"))
                                      .arg(FSyntax.Positionals.size())
                                      .arg(FSyntax.Positionals.join(' ')));
   }
@@ -93,8 +97,10 @@ int TCommandLine::Fault(const QString& message, int status) const {
 
 int TCommandLine::UsageError(const QString& message) const {
   Fault(message, esUsage);
-  PrintError(QString("Usage: %1 %2 %3").arg(ToolName, FSyntax.Name, FSyntax.Synopsis));
-  PrintError(QString("Try '%1 %2 --help' for more.").arg(ToolName, FSyntax.Name));
+  PrintError(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "Použití: %1 %2 %3"))
+                 .arg(ToolName, FSyntax.Name, FSyntax.Synopsis));
+  PrintError(
+      CliText(QT_TRANSLATE_NOOP("VelmoraCli", "Více řekne '%1 %2 --help'.")).arg(ToolName, FSyntax.Name));
   return esUsage;
 }
 
@@ -103,11 +109,17 @@ QString TCommandLine::HelpText() const {
   for (const QCommandLineOption& option : FSyntax.Options)
     rows.emplaceBack(OptionLabel(option), option.description());
   rows.emplaceBack(OptionLabel(HelpOption()), HelpOption().description());
-  rows.emplaceBack("--", "End the options: what follows is an argument even when it starts with \"-\".");
+  rows.emplaceBack("--", CliText(QT_TRANSLATE_NOOP(
+                             "VelmoraCli", "Ukončí volby: co následuje, je argument, i když začíná „-“.")));
   qsizetype width = 0;
   for (const auto& row : rows) width = std::max(width, row.first.size());
 
-  QString text = QString("Usage: %1 %2 %3\n\n%4\n\nOptions:")
+  QString text = CliText(QT_TRANSLATE_NOOP("VelmoraCli",
+                                           "Použití: %1 %2 %3\n"
+                                           "\n"
+                                           "%4\n"
+                                           "\n"
+                                           "Volby:"))
                      .arg(ToolName, FSyntax.Name, FSyntax.Synopsis, FSyntax.Description);
   for (const auto& [label, description] : rows)
     text += QString("\n  %1  %2").arg(label.leftJustified(width), description);

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CatalogueSource.h"
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
@@ -88,19 +89,22 @@ compdef _velmora_cli velmora-cli)script";
 constexpr std::array<std::pair<const char*, const char*>, 2> Scripts{
     {{"bash", BashScript}, {"zsh", ZshScript}}};
 
-const char* const UnknownShell = "no completion for the shell \"%1\"; there is one for bash and for zsh";
+const char* const UnknownShell =
+    QT_TRANSLATE_NOOP("VelmoraCli", "pro shell „%1“ doplňování není; je pro bash a pro zsh");
 
 TCommandSyntax CompletionSyntax() {
   return {
       "completion",
       "SHELL",
-      "Prints a script for SHELL (bash or zsh) that completes the commands, the categories and the unit\n"
-      "names of the user's data file as Tab is pressed; a start of a name without its diacritics\n"
-      "completes too. Load it in the shell's start file:\n"
-      "  eval \"$(velmora-cli completion bash)\"   in ~/.bashrc\n"
-      "  eval \"$(velmora-cli completion zsh)\"    in ~/.zshrc, after compinit\n"
-      "\n"
-      "Exit status: 0 when printed; 2 for bad arguments or a shell without a script.",
+      CliText(QT_TRANSLATE_NOOP(
+          "VelmoraCli",
+          "Vypíše skript pro SHELL (bash nebo zsh), který po stisku Tab doplňuje příkazy, kategorie a názvy\n"
+          "jednotek uživatelova datového souboru; doplňuje i začátek názvu bez diakritiky. Načtěte ho ve\n"
+          "startovním souboru shellu:\n"
+          "  eval \"$(velmora-cli completion bash)\"   v ~/.bashrc\n"
+          "  eval \"$(velmora-cli completion zsh)\"    v ~/.zshrc, po compinit\n"
+          "\n"
+          "Návratový kód: 0 po vypsání; 2 pro chybné argumenty nebo shell bez skriptu.")),
       {},
       {"SHELL"},
   };
@@ -123,7 +127,7 @@ int CompletionCommand(const QStringList& arguments) {
       PrintLine(QString::fromUtf8(script));
       return esSuccess;
     }
-  return line.UsageError(QString(UnknownShell).arg(line.Positional(0)));
+  return line.UsageError(CliText(UnknownShell).arg(line.Positional(0)));
 }
 
 int CompleteCommand(const QStringList& arguments) {

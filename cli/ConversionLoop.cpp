@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CatalogueSource.h"
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/LineEditor.h"
@@ -19,7 +20,7 @@ namespace {
 const char* const QuantityPrompt = "Co převádíte: ";
 const char* const TargetPrompt = "Na: ";
 const char* const Fault = "%1: %2";
-const char* const LineFault = "%1: line %2: %3";
+const char* const LineFault = QT_TRANSLATE_NOOP("VelmoraCli", "%1: řádek %2: %3");
 
 void Show(const TOutcome& outcome) {
   if (outcome.Status == esSuccess)
@@ -73,7 +74,7 @@ int Batch(const TSession& session) {
       PrintLine(outcome.Text);
     } else {
       PrintLine({});
-      PrintError(QString(LineFault).arg(ToolName).arg(number).arg(outcome.Text));
+      PrintError(CliText(LineFault).arg(ToolName).arg(number).arg(outcome.Text));
       worst = std::max(worst, outcome.Status);
     }
     if (c == EOF) break;

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CatalogueSource.h"
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/Session.h"
@@ -15,21 +16,32 @@ TCommandSyntax ConvertSyntax() {
   return {
       "convert",
       "[--file PATH] [--precision P] [--decimal-separator C] [--] CATEGORY FROM TO INPUT",
-      "Converts INPUT, a number or an expression as typed in the program's input field, from the unit FROM\n"
-      "to the unit TO of CATEGORY, and prints the result on one line. A unit is named by its full name,\n"
-      "by its symbol (the last comma-separated part in the parentheses that end its name: \"km\", \"mi\",\n"
-      "\"°F\") or by the start of its name, without regard to letter case and diacritics (\"stupen fahr\");\n"
-      "a category by its name or the start of it. A negative INPUT needs no \"--\".\n"
-      "\n"
-      "Exit status: 0 when converted; 1 when the input is empty or gives no number (it does not build, is\n"
-      "a text or a truth value, or a unit's definition fails), the conversion fails (such as a division\n"
-      "by zero) or the data file cannot be read; 2 for bad arguments or an unknown or ambiguous category\n"
-      "or unit.",
+      CliText(QT_TRANSLATE_NOOP(
+          "VelmoraCli",
+          "Převede INPUT, číslo nebo výraz, jak se píše do vstupního pole programu, z jednotky FROM na "
+          "jednotku\n"
+          "TO kategorie CATEGORY a vypíše výsledek na jeden řádek. Jednotka se jmenuje celým názvem, "
+          "značkou\n"
+          "(poslední částí oddělenou čárkou v závorkách na konci názvu: „km“, „mi“, „°F“) nebo začátkem "
+          "názvu,\n"
+          "bez ohledu na velikost písmen a diakritiku („stupen fahr“); kategorie názvem nebo jeho začátkem.\n"
+          "Záporný INPUT nepotřebuje „--“.\n"
+          "\n"
+          "Návratový kód: 0 po převodu; 1, když je vstup prázdný nebo nedává číslo (nesestaví se, je to "
+          "text\n"
+          "nebo pravdivostní hodnota, nebo selže definice jednotky), převod selže (například dělení nulou)\n"
+          "nebo nelze číst datový soubor; 2 pro chybné argumenty nebo neznámou či nejednoznačnou kategorii\n"
+          "nebo jednotku.")),
       {FileOption(),
-       QCommandLineOption("precision", "Decimals of the result: - (general format, the default) or 0 to 12.",
-                          "P", "-"),
-       QCommandLineOption("decimal-separator", "The result's decimal separator: . (the default) or ,.", "C",
-                          ".")},
+       QCommandLineOption(
+           "precision",
+           CliText(QT_TRANSLATE_NOOP("VelmoraCli",
+                                     "Desetinná místa výsledku: - (obecný formát, výchozí) nebo 0 až 12.")),
+           "P", "-"),
+       QCommandLineOption(
+           "decimal-separator",
+           CliText(QT_TRANSLATE_NOOP("VelmoraCli", "Desetinný oddělovač výsledku: . (výchozí) nebo ,.")), "C",
+           ".")},
       {"CATEGORY", "FROM", "TO", "INPUT"},
   };
 }
@@ -48,10 +60,12 @@ int ConvertCommand(const QStringList& arguments) {
   const QString precision = line.Value("precision");
   if (!IsPrecision(precision))
     return line.UsageError(
-        QString("the precision is - or a whole number from 0 to 12, not \"%1\"").arg(precision));
+        CliText(QT_TRANSLATE_NOOP("VelmoraCli", "přesnost je - nebo celé číslo od 0 do 12, ne „%1“"))
+            .arg(precision));
   const QString separator = line.Value("decimal-separator");
   if (separator != "." && separator != ",")
-    return line.UsageError(QString("the decimal separator is . or , not \"%1\"").arg(separator));
+    return line.UsageError(
+        CliText(QT_TRANSLATE_NOOP("VelmoraCli", "desetinný oddělovač je . nebo , ne „%1“")).arg(separator));
 
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
   if (!catalogue) return esFailure;

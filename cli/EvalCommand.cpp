@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
@@ -52,16 +53,24 @@ TCommandSyntax EvalSyntax() {
   return {
       "eval",
       "[--as KIND] [--] EXPRESSION",
-      "Builds EXPRESSION with the converter's expression engine and prints one line: the value's kind\n"
-      "(String, Float, Integer, Boolean), a tab, and the value read as KIND. A string read gives the\n"
-      "engine's own text (floats to 15 digits, \".\" as the decimal separator); a float read gives the\n"
-      "shortest text that reads back to the same double; integer a whole number; boolean TRUE or FALSE.\n"
-      "\n"
-      "Exit status: 0 when the value was printed; 2 for bad arguments or an expression that does not\n"
-      "build; 3 when the value cannot be read (a division by zero, a read the kind does not allow).\n"
-      "Errors of the expression are printed alone on standard error.",
-      {QCommandLineOption("as", "Read the value as string (the default), float, integer or boolean.", "KIND",
-                          "string")},
+      CliText(QT_TRANSLATE_NOOP(
+          "VelmoraCli",
+          "Sestaví EXPRESSION výrazovým strojem převodníku a vypíše jeden řádek: druh hodnoty (String, "
+          "Float,\n"
+          "Integer, Boolean), tabulátor a hodnotu čtenou jako KIND. Čtení jako string dá vlastní text "
+          "stroje\n"
+          "(desetinná čísla na 15 číslic, „.“ jako desetinný oddělovač); float dá nejkratší text, který se\n"
+          "přečte zpět na stejný double; integer celé číslo; boolean TRUE nebo FALSE.\n"
+          "\n"
+          "Návratový kód: 0, když se hodnota vypsala; 2 pro chybné argumenty nebo výraz, který se "
+          "nesestaví;\n"
+          "3, když hodnotu nelze přečíst (dělení nulou, čtení, které druh nedovoluje).\n"
+          "Chyby výrazu se vypisují samotné na standardní chybový výstup.")),
+      {QCommandLineOption(
+          "as",
+          CliText(QT_TRANSLATE_NOOP("VelmoraCli",
+                                    "Čte hodnotu jako string (výchozí), float, integer nebo boolean.")),
+          "KIND", "string")},
       {"EXPRESSION"},
   };
 }
@@ -73,10 +82,14 @@ int EvalCommand(const QStringList& arguments) {
   if (const auto status = line.Finished()) return *status;
 
   const std::optional<TExprType> read = ReadByWord(line.Value("as"));
-  if (!read) return line.UsageError(QString("unknown kind \"%1\" for --as").arg(line.Value("as")));
+  if (!read)
+    return line.UsageError(
+        CliText(QT_TRANSLATE_NOOP("VelmoraCli", "neznámý druh „%1“ pro --as")).arg(line.Value("as")));
   // The engine reads windows-1250, so that LENGTH('ř') is 1; the terminal's UTF-8 is converted once, here.
   const std::optional<QByteArray> text = ToCodePageExactly(line.Positional(0));
-  if (!text) return line.UsageError("the expression holds a character that windows-1250 cannot represent");
+  if (!text)
+    return line.UsageError(CliText(
+        QT_TRANSLATE_NOOP("VelmoraCli", "výraz obsahuje znak, který windows-1250 nedokáže vyjádřit")));
 
   SetDecimalSeparator('.');
   IValueRef root;

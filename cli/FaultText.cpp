@@ -1,14 +1,16 @@
 #include "cli/FaultText.h"
 
+#include "cli/CliText.h"
 #include "cli/Terminal.h"
 
 namespace {
 
 // The texts of this file.
-const char* const Unencodable = "\"%1\" holds \"%2\", which the data file's code page lacks";
-const char* const DoesNotBuild = "\"%1\" does not build: %2";
-const char* const Fails = "\"%1\" fails: %2";
-const char* const NotANumber = "\"%1\" gives \"%2\", which is not a number";
+const char* const Unencodable =
+    QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ obsahuje „%2“, který kódová stránka datového souboru nemá");
+const char* const DoesNotBuild = QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ se nesestaví: %2");
+const char* const Fails = QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ selže: %2");
+const char* const NotANumber = QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ dává „%2“, což není číslo");
 const char* const Cut = "…";
 
 }  // namespace
@@ -22,13 +24,13 @@ QString Excerpt(const QString& text) {
 QString FaultText(const TEvaluationFault& fault) {
   switch (fault.Kind) {
     case TEvaluationFault::TKind::Unencodable:
-      return QString(Unencodable).arg(Excerpt(fault.Expression), Shown(fault.Detail));
+      return CliText(Unencodable).arg(Excerpt(fault.Expression), Shown(fault.Detail));
     case TEvaluationFault::TKind::DoesNotBuild:
-      return QString(DoesNotBuild).arg(Excerpt(fault.Expression), Shown(fault.Detail));
+      return CliText(DoesNotBuild).arg(Excerpt(fault.Expression), Shown(fault.Detail));
     case TEvaluationFault::TKind::Fails:
-      return QString(Fails).arg(Excerpt(fault.Expression), Shown(fault.Detail));
+      return CliText(Fails).arg(Excerpt(fault.Expression), Shown(fault.Detail));
     case TEvaluationFault::TKind::NotANumber:
-      return QString(NotANumber).arg(Excerpt(fault.Expression), Excerpt(fault.Detail));
+      return CliText(NotANumber).arg(Excerpt(fault.Expression), Excerpt(fault.Detail));
   }
   return Shown(fault.Detail);
 }

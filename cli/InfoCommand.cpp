@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CatalogueSource.h"
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
@@ -14,18 +15,21 @@
 namespace {
 
 // The texts of this file.
-const char* const DataFileLine = "Data file:     %1";
-const char* const SettingsLine = "Settings file: %1";
-const char* const VersionLine = "Version:       %1";
+const char* const DataFileLine = QT_TRANSLATE_NOOP("VelmoraCli", "Datový soubor:    %1");
+const char* const SettingsLine = QT_TRANSLATE_NOOP("VelmoraCli", "Soubor nastavení: %1");
+const char* const VersionLine = QT_TRANSLATE_NOOP("VelmoraCli", "Verze:            %1");
 
 TCommandSyntax InfoSyntax() {
   return {
       "info",
       "[--file PATH]",
-      "Prints which data file the commands use (the user's own, the one the program opens, unless --file\n"
-      "names another), which settings file holds the program's saved state, and the version.\n"
-      "\n"
-      "Exit status: 0 when printed; 1 when the data file cannot be read; 2 for bad arguments.",
+      CliText(QT_TRANSLATE_NOOP(
+          "VelmoraCli",
+          "Vypíše, který datový soubor příkazy používají (uživatelův vlastní, ten, který otevírá program, "
+          "pokud\n"
+          "--file neurčí jiný), který soubor nastavení uchovává uložený stav programu, a verzi.\n"
+          "\n"
+          "Návratový kód: 0 po vypsání; 1, když nelze číst datový soubor; 2 pro chybné argumenty.")),
       {FileOption()},
       {},
   };
@@ -39,8 +43,8 @@ int InfoCommand(const QStringList& arguments) {
 
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
   if (!catalogue) return esFailure;
-  PrintLine(QString(DataFileLine).arg(Shown(QDir::toNativeSeparators(catalogue->FileName))));
-  PrintLine(QString(SettingsLine).arg(Shown(QDir::toNativeSeparators(TKRRegistry::Location()))));
-  PrintLine(QString(VersionLine).arg(VELMORA_VERSION));
+  PrintLine(CliText(DataFileLine).arg(Shown(QDir::toNativeSeparators(catalogue->FileName))));
+  PrintLine(CliText(SettingsLine).arg(Shown(QDir::toNativeSeparators(TKRRegistry::Location()))));
+  PrintLine(CliText(VersionLine).arg(VELMORA_VERSION));
   return esSuccess;
 }

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CatalogueSource.h"
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
@@ -12,13 +13,18 @@ TCommandSyntax ListSyntax() {
   return {
       "list",
       "[--file PATH] [CATEGORY]",
-      "Prints every category of the data file, or only CATEGORY, on a line of its own, followed by its\n"
-      "units, one indented line each: the unit's name, \" = \" and its definition. An empty line separates\n"
-      "categories. CATEGORY may be given by its name or the start of it, without regard to letter case\n"
-      "and diacritics. Control characters in names and definitions are shown escaped (\\e, \\x01).\n"
-      "\n"
-      "Exit status: 0 when listed; 1 when the data file cannot be read; 2 for bad arguments or an unknown\n"
-      "or ambiguous category.",
+      CliText(QT_TRANSLATE_NOOP(
+          "VelmoraCli",
+          "Vypíše každou kategorii datového souboru, nebo jen CATEGORY, na vlastní řádek a za ní její "
+          "jednotky,\n"
+          "každou na odsazený řádek: název jednotky, „ = “ a její definici. Kategorie odděluje prázdný "
+          "řádek.\n"
+          "CATEGORY lze zadat názvem nebo jeho začátkem, bez ohledu na velikost písmen a diakritiku. Řídicí\n"
+          "znaky v názvech a definicích se zobrazují jako escape sekvence (\\e, \\x01).\n"
+          "\n"
+          "Návratový kód: 0 po vypsání; 1, když nelze číst datový soubor; 2 pro chybné argumenty nebo "
+          "neznámou\n"
+          "či nejednoznačnou kategorii.")),
       {FileOption()},
       {},
       {"CATEGORY"},

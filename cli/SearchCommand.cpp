@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CatalogueSource.h"
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
@@ -17,13 +18,16 @@ TCommandSyntax SearchSyntax() {
   return {
       "search",
       "[--file PATH] TEXT",
-      "Prints the categories and units whose name (and so its symbol) contains TEXT, without regard to\n"
-      "letter case and diacritics (\"stupen\" finds \"stupeň Celsia (°C)\"): each category as "
-      "\"[CATEGORY]\",\n"
-      "each unit as \"CATEGORY / UNIT\", one a line, categories first, in the data file's order.\n"
-      "\n"
-      "Exit status: 0 when something was found; 1 when nothing was found or the data file cannot be\n"
-      "read; 2 for bad arguments.",
+      CliText(QT_TRANSLATE_NOOP(
+          "VelmoraCli",
+          "Vypíše kategorie a jednotky, jejichž název (a tedy i značka) obsahuje TEXT, bez ohledu na "
+          "velikost\n"
+          "písmen a diakritiku („stupen“ najde „stupeň Celsia (°C)“): každou kategorii jako „[CATEGORY]“, "
+          "každou\n"
+          "jednotku jako „CATEGORY / UNIT“, jednu na řádek, nejdřív kategorie, v pořadí datového souboru.\n"
+          "\n"
+          "Návratový kód: 0, když se něco našlo; 1, když se nic nenašlo nebo nelze číst datový soubor;\n"
+          "2 pro chybné argumenty.")),
       {FileOption()},
       {"TEXT"},
   };

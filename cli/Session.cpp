@@ -1,5 +1,6 @@
 #include "cli/Session.h"
 
+#include "cli/CliText.h"
 #include "cli/ExitStatus.h"
 #include "cli/FaultText.h"
 #include "cli/Terminal.h"
@@ -15,11 +16,12 @@
 namespace {
 
 // The texts of this file.
-const char* const EmptyInput = "the input is empty";
-const char* const NoNumber = "the input gives no number: %1";
-const char* const FewWords = "expected the value, its unit and the unit to convert to, as in \"2,5 km in\"";
+const char* const EmptyInput = QT_TRANSLATE_NOOP("VelmoraCli", "vstup je prázdný");
+const char* const NoNumber = QT_TRANSLATE_NOOP("VelmoraCli", "vstup nedává číslo: %1");
+const char* const FewWords = QT_TRANSLATE_NOOP(
+    "VelmoraCli", "očekávána hodnota, její jednotka a jednotka, na kterou převést, jako v „2,5 km in“");
 
-const char* const FaultyUnit = "the unit \"%1\" has a faulty definition: %2";
+const char* const FaultyUnit = QT_TRANSLATE_NOOP("VelmoraCli", "jednotka „%1“ má chybnou definici: %2");
 
 // Why a unit's definition gives no number, in the tool's words; empty when the conversion's fault lies
 // elsewhere (an arithmetic error). A formula is blamed only for faults that do not depend on the value.
@@ -36,7 +38,7 @@ QString DefinitionFault(const TDataRec& unit) {
     const TEvaluationFault::TKind kind = error.Fault.Kind;
     if (!definition.IsFormula() || kind == TEvaluationFault::TKind::DoesNotBuild ||
         kind == TEvaluationFault::TKind::Unencodable)
-      return QString(FaultyUnit).arg(Shown(unit.Name), FaultText(error.Fault));
+      return CliText(FaultyUnit).arg(Shown(unit.Name), FaultText(error.Fault));
   }
   return {};
 }
@@ -56,14 +58,14 @@ TSession::TSession(TGroups groups, TResultFormat format)
 
 TOutcome TSession::Convert(const QString& input, const QString& from, const QString& to, int category) const {
   // The conversion turns a blank input into no result at all; here it has to be an error to be seen.
-  if (input.trimmed().isEmpty()) return {esFailure, EmptyInput};
+  if (input.trimmed().isEmpty()) return {esFailure, CliText(EmptyInput)};
   const TFound<TUnitPair> pair = FindUnitPair(FGroups, FIndex, from, to, category);
   if (!pair.Value) return {esUsage, pair.Fault};
   // The conversion words a value that gives no number as the window does; the tool words it itself.
   try {
     EvaluateNumber(input);
   } catch (const EEvaluation& error) {
-    return {esFailure, QString(NoNumber).arg(FaultText(error.Fault))};
+    return {esFailure, CliText(NoNumber).arg(FaultText(error.Fault))};
   }
   const TConversion run = RunConversion(FGroups, pair.Value->Category, pair.Value->From, pair.Value->To,
                                         input, FFormat.Precision, FFormat.Separator);
@@ -89,7 +91,7 @@ std::optional<TUnitPair> TSession::Split(const QStringList& words, int category,
 }
 
 TOutcome TSession::ConvertWords(const QString& input, const QStringList& words) const {
-  if (words.size() < 2) return {esUsage, FewWords};
+  if (words.size() < 2) return {esUsage, CliText(FewWords)};
   QString from;
   QString to;
   if (Split(words, -1, &from, &to)) return Convert(input, from, to);
@@ -116,6 +118,6 @@ TOutcome TSession::ConvertWords(const QString& input, const QStringList& words) 
 
 TOutcome TSession::ConvertLine(const QString& line) const {
   const QStringList words = WordsOf(line);
-  if (words.isEmpty()) return {esFailure, EmptyInput};
+  if (words.isEmpty()) return {esFailure, CliText(EmptyInput)};
   return ConvertWords(words.constFirst(), words.sliced(1));
 }

@@ -1,5 +1,6 @@
 #include "cli/UnitLookup.h"
 
+#include "cli/CliText.h"
 #include "cli/Terminal.h"
 
 #include <QStringList>
@@ -7,17 +8,20 @@
 namespace {
 
 // The texts of this file.
-const char* const NoCategory = "no category \"%1\"; there are: %2";
-const char* const AmbiguousCategory = "the category \"%1\" is ambiguous: %2";
-const char* const NoUnitIn = "no unit \"%1\" in category \"%2\"; there are: %3";
-const char* const NoUnit = "no unit \"%1\"; 'velmora-cli search TEXT' finds units by a part of their name";
-const char* const AmbiguousUnit = "the unit \"%1\" is ambiguous: %2";
-const char* const NoCommonCategory = "\"%1\" and \"%2\" are in no category together: %3";
-const char* const AmbiguousPair = "\"%1\" to \"%2\" is ambiguous: %3";
+const char* const NoCategory = QT_TRANSLATE_NOOP("VelmoraCli", "kategorie „%1“ neexistuje; jsou tyto: %2");
+const char* const AmbiguousCategory = QT_TRANSLATE_NOOP("VelmoraCli", "kategorie „%1“ je nejednoznačná: %2");
+const char* const NoUnitIn =
+    QT_TRANSLATE_NOOP("VelmoraCli", "jednotka „%1“ v kategorii „%2“ neexistuje; jsou tyto: %3");
+const char* const NoUnit = QT_TRANSLATE_NOOP(
+    "VelmoraCli", "jednotka „%1“ neexistuje; 'velmora-cli search TEXT' najde jednotky podle části názvu");
+const char* const AmbiguousUnit = QT_TRANSLATE_NOOP("VelmoraCli", "jednotka „%1“ je nejednoznačná: %2");
+const char* const NoCommonCategory =
+    QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ a „%2“ nejsou společně v žádné kategorii: %3");
+const char* const AmbiguousPair = QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ na „%2“ je nejednoznačné: %3");
 const char* const NameTheCategory =
-    "; a category before the units, or 'velmora-cli convert', tells them apart";
+    QT_TRANSLATE_NOOP("VelmoraCli", "; rozliší je kategorie před jednotkami nebo 'velmora-cli convert'");
 const char* const UnitInCategory = "\"%1\" (%2)";
-const char* const PairInCategory = "%1 to %2 in %3";
+const char* const PairInCategory = QT_TRANSLATE_NOOP("VelmoraCli", "%1 na %2 v kategorii %3");
 
 QString Quoted(const QString& name) {
   return '"' + Shown(name) + '"';
@@ -45,9 +49,9 @@ TFound<QList<TUnitRef>> Units(const TGroups& groups, const TUnitIndex& index, co
                               int category) {
   const QList<TUnitRef> refs = index.FindUnits(typed, category);
   if (!refs.isEmpty()) return {refs, {}};
-  if (category < 0) return {std::nullopt, QString(NoUnit).arg(Shown(typed))};
+  if (category < 0) return {std::nullopt, CliText(NoUnit).arg(Shown(typed))};
   return {std::nullopt,
-          QString(NoUnitIn).arg(Shown(typed), Shown(groups[category].Name), AllUnitsOf(groups[category]))};
+          CliText(NoUnitIn).arg(Shown(typed), Shown(groups[category].Name), AllUnitsOf(groups[category]))};
 }
 
 }  // namespace
@@ -58,8 +62,8 @@ TFound<int> FindCategory(const TGroups& groups, const TUnitIndex& index, const Q
   QStringList names;
   for (int i = 0; i < groups.size(); ++i)
     if (found.isEmpty() || found.contains(i)) names << Quoted(groups[i].Name);
-  return {std::nullopt,
-          QString(found.isEmpty() ? NoCategory : AmbiguousCategory).arg(Shown(typed), names.join(", "))};
+  return {std::nullopt, QString(found.isEmpty() ? CliText(NoCategory) : CliText(AmbiguousCategory))
+                            .arg(Shown(typed), names.join(", "))};
 }
 
 TFound<TUnitPair> FindUnitPair(const TGroups& groups, const TUnitIndex& index, const QString& from,
@@ -76,23 +80,23 @@ TFound<TUnitPair> FindUnitPair(const TGroups& groups, const TUnitIndex& index, c
   if (pairs.size() == 1) return {pairs.constFirst(), {}};
   if (category >= 0) {
     const bool fromIsAmbiguous = fromUnits.Value->size() > 1;
-    return {std::nullopt, QString(AmbiguousUnit)
+    return {std::nullopt, CliText(AmbiguousUnit)
                               .arg(Shown(fromIsAmbiguous ? from : to),
                                    UnitLabels(groups, fromIsAmbiguous ? *fromUnits.Value : *toUnits.Value))};
   }
   if (pairs.isEmpty())
     return {std::nullopt,
-            QString(NoCommonCategory)
+            CliText(NoCommonCategory)
                 .arg(Shown(from), Shown(to), UnitLabels(groups, *fromUnits.Value + *toUnits.Value))};
   QStringList readings;
   bool severalCategories = false;
   for (const TUnitPair& pair : pairs) {
     severalCategories = severalCategories || pair.Category != pairs.constFirst().Category;
-    readings << QString(PairInCategory)
+    readings << CliText(PairInCategory)
                     .arg(Quoted(groups[pair.Category].Units[pair.From].Name),
                          Quoted(groups[pair.Category].Units[pair.To].Name),
                          Shown(groups[pair.Category].Name));
   }
-  return {std::nullopt, QString(AmbiguousPair).arg(Shown(from), Shown(to), readings.join(", ")) +
-                            (severalCategories ? QString(NameTheCategory) : QString())};
+  return {std::nullopt, CliText(AmbiguousPair).arg(Shown(from), Shown(to), readings.join(", ")) +
+                            (severalCategories ? CliText(NameTheCategory) : QString())};
 }

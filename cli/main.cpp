@@ -1,8 +1,11 @@
 // velmora-cli: the converter's engine and catalogue from a terminal.
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
+
+#include "conversion/Language.h"
 
 #include "VelmoraVersion.h"
 
@@ -21,13 +24,22 @@ struct TCommand {
 };
 
 constexpr std::array<TCommand, 8> CommandTable{{
-    {"eval", "Evaluate an expression and print its kind and value.", EvalCommand},
-    {"convert", "Convert a value between two units of a category.", ConvertCommand},
-    {"list", "List the categories, or one, with their units and definitions.", ListCommand},
-    {"search", "Find the categories and units whose name contains a text.", SearchCommand},
-    {"info", "Show the data file and the settings file in use, and the version.", InfoCommand},
-    {"check", "Check that every unit's definition evaluates and every name survives saving.", CheckCommand},
-    {"completion", "Print a shell completion script for bash or zsh.", CompletionCommand},
+    {"eval", QT_TRANSLATE_NOOP("VelmoraCli", "Vyhodnotí výraz a vypíše jeho druh a hodnotu."), EvalCommand},
+    {"convert", QT_TRANSLATE_NOOP("VelmoraCli", "Převede hodnotu mezi dvěma jednotkami kategorie."),
+     ConvertCommand},
+    {"list",
+     QT_TRANSLATE_NOOP("VelmoraCli", "Vypíše kategorie, nebo jednu, s jejich jednotkami a definicemi."),
+     ListCommand},
+    {"search", QT_TRANSLATE_NOOP("VelmoraCli", "Najde kategorie a jednotky, jejichž název obsahuje text."),
+     SearchCommand},
+    {"info", QT_TRANSLATE_NOOP("VelmoraCli", "Zobrazí používaný datový soubor, soubor nastavení a verzi."),
+     InfoCommand},
+    {"check",
+     QT_TRANSLATE_NOOP("VelmoraCli",
+                       "Zkontroluje, že se definice každé jednotky vyhodnotí a každý název přežije uložení."),
+     CheckCommand},
+    {"completion", QT_TRANSLATE_NOOP("VelmoraCli", "Vypíše skript doplňování pro shell bash nebo zsh."),
+     CompletionCommand},
     {"__complete", nullptr, CompleteCommand},
 }};
 
@@ -38,37 +50,48 @@ const TCommand* FindCommand(const QString& name) {
 }
 
 QString ToolHelp() {
-  QString text = QString(
-                     "Usage: %1 COMMAND [OPTIONS] [ARGUMENTS]\n"
-                     "       %1 VALUE FROM TO\n"
-                     "       %1\n\nCommands:")
+  QString text = CliText(QT_TRANSLATE_NOOP("VelmoraCli",
+                                           "Použití: %1 COMMAND [OPTIONS] [ARGUMENTS]\n"
+                                           "         %1 VALUE FROM TO\n"
+                                           "         %1\n"
+                                           "\n"
+                                           "Příkazy:"))
                      .arg(ToolName);
   for (const TCommand& command : CommandTable)
     if (command.Summary != nullptr)
-      text += QString("\n  %1  %2").arg(QString::fromLatin1(command.Name).leftJustified(10), command.Summary);
+      text += QString("\n  %1  %2")
+                  .arg(QString::fromLatin1(command.Name).leftJustified(10), CliText(command.Summary));
   text +=
       QString(
-          "\n\nOptions:\n  -h, --help     Show this help and exit.\n  --version      Show the version "
-          "and exit.\n\n"
-          "'%1 COMMAND --help' (or '%1 help COMMAND') describes a command.\n"
-          "\n"
-          "'%1 2,5 km in' (or '%1 \"2,5 km\" in') converts a value from the unit after it to the last\n"
-          "unit: units by their name, their symbol or the start of their name, without regard to letter\n"
-          "case and diacritics; the units decide the category, or a category before them where they are in\n"
-          "several ('%1 -40 teplota °C °F'). The result's decimal separator is the\n"
-          "locale's (\",\" for Czech). A negative value needs no \"--\".\n"
-          "Without arguments at a terminal, a prompt asks for conversions (line editing and history;\n"
-          "Ctrl+D leaves). With the input from a pipe or a file, each line \"VALUE [CATEGORY] FROM TO\"\n"
-          "gives one line of output: the result, or an empty line when the line fails, whose reason\n"
-          "goes to standard error with the line's number.\n"
-          "\n"
-          "Arguments and output are UTF-8. Without --file, commands use the user's own data file,\n"
-          "the one the program opens by default, created from the bundled catalogue when missing.\n"
-          "Control characters in names are shown escaped.\n"
-          "\n"
-          "Exit status: 0 when done; 1 when an input is empty or gives no number, a conversion fails or\n"
-          "the data file cannot be read (from a pipe: the worst line decides); 2 for bad arguments or an\n"
-          "unknown or ambiguous category or unit; 3 (eval) when a value cannot be read.")
+          CliText(QT_TRANSLATE_NOOP(
+              "VelmoraCli",
+              "\n"
+              "\n"
+              "Volby:\n"
+              "  -h, --help     Zobrazí tuto nápovědu a skončí.\n"
+              "  --version      Zobrazí verzi a skončí.\n"
+              "\n"
+              "'%1 COMMAND --help' (nebo '%1 help COMMAND') popíše příkaz.\n"
+              "\n"
+              "'%1 2,5 km in' (nebo '%1 \"2,5 km\" in') převede hodnotu z jednotky za ní na poslední\n"
+              "jednotku: jednotky názvem, značkou nebo začátkem názvu, bez ohledu na velikost písmen\n"
+              "a diakritiku; kategorii určí jednotky, nebo kategorie před nimi, jsou-li v několika\n"
+              "('%1 -40 teplota °C °F'). Desetinný oddělovač výsledku je podle národního prostředí\n"
+              "(„,“ pro češtinu). Záporná hodnota nepotřebuje „--“.\n"
+              "Bez argumentů na terminálu se výzva ptá na převody (úpravy řádku a historie; Ctrl+D ukončí).\n"
+              "Se vstupem z roury nebo souboru dá každý řádek „VALUE [CATEGORY] FROM TO“ jeden řádek "
+              "výstupu:\n"
+              "výsledek, nebo prázdný řádek, když řádek selže; důvod jde na standardní chybový výstup\n"
+              "s číslem řádku.\n"
+              "\n"
+              "Argumenty i výstup jsou v UTF-8. Bez --file příkazy používají uživatelův vlastní datový "
+              "soubor,\n"
+              "ten, který program otevírá jako výchozí, vytvořený z přibaleného katalogu, když chybí.\n"
+              "Řídicí znaky v názvech se zobrazují jako escape sekvence.\n"
+              "\n"
+              "Návratový kód: 0 po dokončení; 1, když je vstup prázdný nebo nedává číslo, převod selže nebo\n"
+              "nelze číst datový soubor (z roury: rozhoduje nejhorší řádek); 2 pro chybné argumenty nebo\n"
+              "neznámou či nejednoznačnou kategorii nebo jednotku; 3 (eval), když hodnotu nelze přečíst.")))
           .arg(ToolName);
   return text;
 }
@@ -84,8 +107,8 @@ bool IsNaturalForm(const QStringList& arguments) {
 }
 
 int UnknownCommand(const QString& name) {
-  PrintError(QString("%1: unknown command \"%2\"").arg(ToolName, name));
-  PrintError(QString("Try '%1 --help'.").arg(ToolName));
+  PrintError(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "%1: neznámý příkaz „%2“")).arg(ToolName, name));
+  PrintError(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "Zkuste '%1 --help'.")).arg(ToolName));
   return esUsage;
 }
 
@@ -120,6 +143,12 @@ QStringList CommandNames() {
 }
 
 int main(int argc, char* argv[]) {
-  const QCoreApplication application(argc, argv);
+  QCoreApplication application(argc, argv);
+  // The language the window would speak: the saved choice, or the system's locale. The C locale names no
+  // language; scripts and services run in it, and the tool answers them in English, as its manual page is.
+  TLanguage language = SavedLanguage();
+  if (language == TLanguage::System && QLocale::system().language() == QLocale::C)
+    language = TLanguage::English;
+  InstallTranslations(application, language);
   return Dispatch(QCoreApplication::arguments().mid(1));
 }

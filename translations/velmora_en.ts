@@ -756,4 +756,586 @@ Do you want to save all the same?</translation>
         <translation>Question</translation>
     </message>
 </context>
+<context>
+    <name>VelmoraCli</name>
+    <message>
+        <location filename="../cli/CatalogueSource.cpp" line="+16"/>
+        <source>datový soubor „%1“ neexistuje</source>
+        <translation>the data file &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Datový soubor, který se použije místo uživatelova vlastního.</source>
+        <translation>The data file to use instead of the user&apos;s own.</translation>
+    </message>
+    <message>
+        <location filename="../cli/CheckCommand.cpp" line="+24"/>
+        <source>„%1“ je 0: převod na jednotku dělí nulou</source>
+        <translation>&quot;%1&quot; is 0: converting to the unit divides by zero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>koeficient </source>
+        <translation>the factor </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vzorec na základní jednotku, s X = 1, </source>
+        <translation>the formula to the base unit, with X = 1, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vzorec ze základní jednotky, s X = 1, </source>
+        <translation>the formula from the base unit, with X = 1, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: kategorie nemá žádné jednotky; uložení ji vypustí</source>
+        <translation>%1: the category has no units; saving drops it</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[%1]: oddíl je zapsán %2krát (bez ohledu na velikost písmen); čtení dá každé kopii jednotky té poslední</source>
+        <translation>[%1]: the section is written %2 times (letter case aside); reading gives every copy the units of the last</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>začíná nebo končí mezerou nebo řídicím znakem</source>
+        <translation>starts or ends with a blank or a control character</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>obsahuje konec řádku nebo nulový znak</source>
+        <translation>holds a line end or a zero character</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: název kategorie %2</source>
+        <translation>%1: the category&apos;s name %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 / %2: název jednotky %3</source>
+        <translation>%1 / %2: the unit&apos;s name %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>obsahuje „=“</source>
+        <translation>holds &quot;=&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>začíná „;“, takže by se řádek četl jako komentář</source>
+        <translation>starts with &quot;;&quot;, so the line would be read as a comment</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>začíná „[“ a řádek končí „]“, takže by se četl jako oddíl</source>
+        <translation>starts with &quot;[&quot; and the line ends with &quot;]&quot;, so it would be read as a section</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 / %2: název nebo definice jednotky obsahuje konec řádku nebo nulový znak</source>
+        <translation>%1 / %2: the unit&apos;s name or definition holds a line end or a zero character</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>je bez ohledu na velikost písmen stejný jako „%1“; soubor je nerozliší</source>
+        <translation>is the same as &quot;%1&quot; without regard to letter case; the file cannot tell them apart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zkontrolováno: %1, %2: %3.</source>
+        <translation>Checked %1, %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>žádné problémy</source>
+        <translation>no problems</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>kategorie</source>
+        <comment>count 1</comment>
+        <translation>category</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kategorie</source>
+        <comment>count 2 to 4</comment>
+        <translation>categories</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kategorií</source>
+        <comment>other counts</comment>
+        <translation>categories</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jednotka</source>
+        <comment>count 1</comment>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jednotky</source>
+        <comment>count 2 to 4</comment>
+        <translation>units</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jednotek</source>
+        <comment>other counts</comment>
+        <translation>units</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>problém</source>
+        <comment>count 1</comment>
+        <translation>problem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>problémy</source>
+        <comment>count 2 to 4</comment>
+        <translation>problems</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>problémů</source>
+        <comment>other counts</comment>
+        <translation>problems</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zkontroluje datový soubor tak, jak ho budou používat převody. Definice každé jednotky se musí
+sestavit a vyhodnotit na číslo: koeficient nesmí být 0 (převod na jednotku by dělil nulou) a každý
+vzorec páru se zkouší s X = 1. Problémy jsou také názvy, které by nepřežily uložení (opakované bez
+ohledu na velikost písmen, „=“ v názvu jednotky a podobně), kategorie bez jednotek (uložení ji
+vypustí) a oddíl zapsaný víckrát (čtení ponechá jen jednotky posledního; hlásí se jednou i s počtem).
+Vypíše jeden řádek na problém a souhrn; definice se cituje nejvýše prvními 80 znaky a řídicí znaky
+se zobrazují jako escape sekvence.
+
+Návratový kód: 0, když je vše v pořádku; 1, když se našel problém nebo nelze číst datový soubor;
+2 pro chybné argumenty.</source>
+        <translation>Checks the data file the way conversions will use it. Every unit&apos;s definition must build and
+evaluate to a number: a factor must not be 0 (converting to it would divide by zero), and each
+formula of a pair is tried with X = 1. Names that would not survive saving (repeated without
+regard to letter case, an &quot;=&quot; in a unit&apos;s name and the like), a category without units (saving
+drops it) and a section written more than once (reading keeps only the last one&apos;s units, reported
+once with its count) are problems too. Prints one line per problem and a summary; a definition is
+quoted up to its first 80 characters, and control characters are shown escaped.
+
+Exit status: 0 when nothing is wrong; 1 when a problem was found or the data file cannot be
+read; 2 for bad arguments.</translation>
+    </message>
+    <message>
+        <location filename="../cli/CommandLine.cpp" line="+16"/>
+        <source>Zobrazí tuto nápovědu a skončí.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+3"/>
+        <source>nečekaný argument „%1“</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>očekáván jeden argument, %1</source>
+        <translation>expected one argument, %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>očekávány argumenty (%1): %2</source>
+        <translation>expected %1 arguments: %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Použití: %1 %2 %3</source>
+        <translation>Usage: %1 %2 %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Více řekne &apos;%1 %2 --help&apos;.</source>
+        <translation>Try &apos;%1 %2 --help&apos; for more.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ukončí volby: co následuje, je argument, i když začíná „-“.</source>
+        <translation>End the options: what follows is an argument even when it starts with &quot;-&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Použití: %1 %2 %3
+
+%4
+
+Volby:</source>
+        <translation>Usage: %1 %2 %3
+
+%4
+
+Options:</translation>
+    </message>
+    <message>
+        <location filename="../cli/CompletionCommand.cpp" line="+93"/>
+        <source>pro shell „%1“ doplňování není; je pro bash a pro zsh</source>
+        <translation>no completion for the shell &quot;%1&quot;; there is one for bash and for zsh</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vypíše skript pro SHELL (bash nebo zsh), který po stisku Tab doplňuje příkazy, kategorie a názvy
+jednotek uživatelova datového souboru; doplňuje i začátek názvu bez diakritiky. Načtěte ho ve
+startovním souboru shellu:
+  eval &quot;$(velmora-cli completion bash)&quot;   v ~/.bashrc
+  eval &quot;$(velmora-cli completion zsh)&quot;    v ~/.zshrc, po compinit
+
+Návratový kód: 0 po vypsání; 2 pro chybné argumenty nebo shell bez skriptu.</source>
+        <translation>Prints a script for SHELL (bash or zsh) that completes the commands, the categories and the unit
+names of the user&apos;s data file as Tab is pressed; a start of a name without its diacritics
+completes too. Load it in the shell&apos;s start file:
+  eval &quot;$(velmora-cli completion bash)&quot;   in ~/.bashrc
+  eval &quot;$(velmora-cli completion zsh)&quot;    in ~/.zshrc, after compinit
+
+Exit status: 0 when printed; 2 for bad arguments or a shell without a script.</translation>
+    </message>
+    <message>
+        <location filename="../cli/ConversionLoop.cpp" line="+23"/>
+        <source>%1: řádek %2: %3</source>
+        <translation>%1: line %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/ConvertCommand.cpp" line="+19"/>
+        <source>Převede INPUT, číslo nebo výraz, jak se píše do vstupního pole programu, z jednotky FROM na jednotku
+TO kategorie CATEGORY a vypíše výsledek na jeden řádek. Jednotka se jmenuje celým názvem, značkou
+(poslední částí oddělenou čárkou v závorkách na konci názvu: „km“, „mi“, „°F“) nebo začátkem názvu,
+bez ohledu na velikost písmen a diakritiku („stupen fahr“); kategorie názvem nebo jeho začátkem.
+Záporný INPUT nepotřebuje „--“.
+
+Návratový kód: 0 po převodu; 1, když je vstup prázdný nebo nedává číslo (nesestaví se, je to text
+nebo pravdivostní hodnota, nebo selže definice jednotky), převod selže (například dělení nulou)
+nebo nelze číst datový soubor; 2 pro chybné argumenty nebo neznámou či nejednoznačnou kategorii
+nebo jednotku.</source>
+        <translation>Converts INPUT, a number or an expression as typed in the program&apos;s input field, from the unit FROM
+to the unit TO of CATEGORY, and prints the result on one line. A unit is named by its full name,
+by its symbol (the last comma-separated part in the parentheses that end its name: &quot;km&quot;, &quot;mi&quot;,
+&quot;°F&quot;) or by the start of its name, without regard to letter case and diacritics (&quot;stupen fahr&quot;);
+a category by its name or the start of it. A negative INPUT needs no &quot;--&quot;.
+
+Exit status: 0 when converted; 1 when the input is empty or gives no number (it does not build, is
+a text or a truth value, or a unit&apos;s definition fails), the conversion fails (such as a division
+by zero) or the data file cannot be read; 2 for bad arguments or an unknown or ambiguous category
+or unit.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Desetinná místa výsledku: - (obecný formát, výchozí) nebo 0 až 12.</source>
+        <translation>Decimals of the result: - (general format, the default) or 0 to 12.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Desetinný oddělovač výsledku: . (výchozí) nebo ,.</source>
+        <translation>The result&apos;s decimal separator: . (the default) or ,.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>přesnost je - nebo celé číslo od 0 do 12, ne „%1“</source>
+        <translation>the precision is - or a whole number from 0 to 12, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>desetinný oddělovač je . nebo , ne „%1“</source>
+        <translation>the decimal separator is . or , not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../cli/EvalCommand.cpp" line="+56"/>
+        <source>Sestaví EXPRESSION výrazovým strojem převodníku a vypíše jeden řádek: druh hodnoty (String, Float,
+Integer, Boolean), tabulátor a hodnotu čtenou jako KIND. Čtení jako string dá vlastní text stroje
+(desetinná čísla na 15 číslic, „.“ jako desetinný oddělovač); float dá nejkratší text, který se
+přečte zpět na stejný double; integer celé číslo; boolean TRUE nebo FALSE.
+
+Návratový kód: 0, když se hodnota vypsala; 2 pro chybné argumenty nebo výraz, který se nesestaví;
+3, když hodnotu nelze přečíst (dělení nulou, čtení, které druh nedovoluje).
+Chyby výrazu se vypisují samotné na standardní chybový výstup.</source>
+        <translation>Builds EXPRESSION with the converter&apos;s expression engine and prints one line: the value&apos;s kind
+(String, Float, Integer, Boolean), a tab, and the value read as KIND. A string read gives the
+engine&apos;s own text (floats to 15 digits, &quot;.&quot; as the decimal separator); a float read gives the
+shortest text that reads back to the same double; integer a whole number; boolean TRUE or FALSE.
+
+Exit status: 0 when the value was printed; 2 for bad arguments or an expression that does not
+build; 3 when the value cannot be read (a division by zero, a read the kind does not allow).
+Errors of the expression are printed alone on standard error.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Čte hodnotu jako string (výchozí), float, integer nebo boolean.</source>
+        <translation>Read the value as string (the default), float, integer or boolean.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>neznámý druh „%1“ pro --as</source>
+        <translation>unknown kind &quot;%1&quot; for --as</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>výraz obsahuje znak, který windows-1250 nedokáže vyjádřit</source>
+        <translation>the expression holds a character that windows-1250 cannot represent</translation>
+    </message>
+    <message>
+        <location filename="../cli/FaultText.cpp" line="+10"/>
+        <source>„%1“ obsahuje „%2“, který kódová stránka datového souboru nemá</source>
+        <translation>&quot;%1&quot; holds &quot;%2&quot;, which the data file&apos;s code page lacks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>„%1“ se nesestaví: %2</source>
+        <translation>&quot;%1&quot; does not build: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>„%1“ selže: %2</source>
+        <translation>&quot;%1&quot; fails: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>„%1“ dává „%2“, což není číslo</source>
+        <translation>&quot;%1&quot; gives &quot;%2&quot;, which is not a number</translation>
+    </message>
+    <message>
+        <location filename="../cli/InfoCommand.cpp" line="+18"/>
+        <source>Datový soubor:    %1</source>
+        <translation>Data file:     %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soubor nastavení: %1</source>
+        <translation>Settings file: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verze:            %1</source>
+        <translation>Version:       %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vypíše, který datový soubor příkazy používají (uživatelův vlastní, ten, který otevírá program, pokud
+--file neurčí jiný), který soubor nastavení uchovává uložený stav programu, a verzi.
+
+Návratový kód: 0 po vypsání; 1, když nelze číst datový soubor; 2 pro chybné argumenty.</source>
+        <translation>Prints which data file the commands use (the user&apos;s own, the one the program opens, unless --file
+names another), which settings file holds the program&apos;s saved state, and the version.
+
+Exit status: 0 when printed; 1 when the data file cannot be read; 2 for bad arguments.</translation>
+    </message>
+    <message>
+        <location filename="../cli/ListCommand.cpp" line="+16"/>
+        <source>Vypíše každou kategorii datového souboru, nebo jen CATEGORY, na vlastní řádek a za ní její jednotky,
+každou na odsazený řádek: název jednotky, „ = “ a její definici. Kategorie odděluje prázdný řádek.
+CATEGORY lze zadat názvem nebo jeho začátkem, bez ohledu na velikost písmen a diakritiku. Řídicí
+znaky v názvech a definicích se zobrazují jako escape sekvence (\e, \x01).
+
+Návratový kód: 0 po vypsání; 1, když nelze číst datový soubor; 2 pro chybné argumenty nebo neznámou
+či nejednoznačnou kategorii.</source>
+        <translation>Prints every category of the data file, or only CATEGORY, on a line of its own, followed by its
+units, one indented line each: the unit&apos;s name, &quot; = &quot; and its definition. An empty line separates
+categories. CATEGORY may be given by its name or the start of it, without regard to letter case
+and diacritics. Control characters in names and definitions are shown escaped (\e, \x01).
+
+Exit status: 0 when listed; 1 when the data file cannot be read; 2 for bad arguments or an unknown
+or ambiguous category.</translation>
+    </message>
+    <message>
+        <location filename="../cli/SearchCommand.cpp" line="+21"/>
+        <source>Vypíše kategorie a jednotky, jejichž název (a tedy i značka) obsahuje TEXT, bez ohledu na velikost
+písmen a diakritiku („stupen“ najde „stupeň Celsia (°C)“): každou kategorii jako „[CATEGORY]“, každou
+jednotku jako „CATEGORY / UNIT“, jednu na řádek, nejdřív kategorie, v pořadí datového souboru.
+
+Návratový kód: 0, když se něco našlo; 1, když se nic nenašlo nebo nelze číst datový soubor;
+2 pro chybné argumenty.</source>
+        <translation>Prints the categories and units whose name (and so its symbol) contains TEXT, without regard to
+letter case and diacritics (&quot;stupen&quot; finds &quot;stupeň Celsia (°C)&quot;): each category as &quot;[CATEGORY]&quot;,
+each unit as &quot;CATEGORY / UNIT&quot;, one a line, categories first, in the data file&apos;s order.
+
+Exit status: 0 when something was found; 1 when nothing was found or the data file cannot be
+read; 2 for bad arguments.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Session.cpp" line="+19"/>
+        <source>vstup je prázdný</source>
+        <translation>the input is empty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vstup nedává číslo: %1</source>
+        <translation>the input gives no number: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>očekávána hodnota, její jednotka a jednotka, na kterou převést, jako v „2,5 km in“</source>
+        <translation>expected the value, its unit and the unit to convert to, as in &quot;2,5 km in&quot;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>jednotka „%1“ má chybnou definici: %2</source>
+        <translation>the unit &quot;%1&quot; has a faulty definition: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/UnitLookup.cpp" line="+11"/>
+        <source>kategorie „%1“ neexistuje; jsou tyto: %2</source>
+        <translation>no category &quot;%1&quot;; there are: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kategorie „%1“ je nejednoznačná: %2</source>
+        <translation>the category &quot;%1&quot; is ambiguous: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>jednotka „%1“ v kategorii „%2“ neexistuje; jsou tyto: %3</source>
+        <translation>no unit &quot;%1&quot; in category &quot;%2&quot;; there are: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jednotka „%1“ neexistuje; &apos;velmora-cli search TEXT&apos; najde jednotky podle části názvu</source>
+        <translation>no unit &quot;%1&quot;; &apos;velmora-cli search TEXT&apos; finds units by a part of their name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>jednotka „%1“ je nejednoznačná: %2</source>
+        <translation>the unit &quot;%1&quot; is ambiguous: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>„%1“ a „%2“ nejsou společně v žádné kategorii: %3</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot; are in no category together: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>„%1“ na „%2“ je nejednoznačné: %3</source>
+        <translation>&quot;%1&quot; to &quot;%2&quot; is ambiguous: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; rozliší je kategorie před jednotkami nebo &apos;velmora-cli convert&apos;</source>
+        <translation>; a category before the units, or &apos;velmora-cli convert&apos;, tells them apart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 na %2 v kategorii %3</source>
+        <translation>%1 to %2 in %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+27"/>
+        <source>Vyhodnotí výraz a vypíše jeho druh a hodnotu.</source>
+        <translation>Evaluate an expression and print its kind and value.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Převede hodnotu mezi dvěma jednotkami kategorie.</source>
+        <translation>Convert a value between two units of a category.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vypíše kategorie, nebo jednu, s jejich jednotkami a definicemi.</source>
+        <translation>List the categories, or one, with their units and definitions.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Najde kategorie a jednotky, jejichž název obsahuje text.</source>
+        <translation>Find the categories and units whose name contains a text.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zobrazí používaný datový soubor, soubor nastavení a verzi.</source>
+        <translation>Show the data file and the settings file in use, and the version.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zkontroluje, že se definice každé jednotky vyhodnotí a každý název přežije uložení.</source>
+        <translation>Check that every unit&apos;s definition evaluates and every name survives saving.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vypíše skript doplňování pro shell bash nebo zsh.</source>
+        <translation>Print a shell completion script for bash or zsh.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Použití: %1 COMMAND [OPTIONS] [ARGUMENTS]
+         %1 VALUE FROM TO
+         %1
+
+Příkazy:</source>
+        <translation>Usage: %1 COMMAND [OPTIONS] [ARGUMENTS]
+       %1 VALUE FROM TO
+       %1
+
+Commands:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>
+
+Volby:
+  -h, --help     Zobrazí tuto nápovědu a skončí.
+  --version      Zobrazí verzi a skončí.
+
+&apos;%1 COMMAND --help&apos; (nebo &apos;%1 help COMMAND&apos;) popíše příkaz.
+
+&apos;%1 2,5 km in&apos; (nebo &apos;%1 &quot;2,5 km&quot; in&apos;) převede hodnotu z jednotky za ní na poslední
+jednotku: jednotky názvem, značkou nebo začátkem názvu, bez ohledu na velikost písmen
+a diakritiku; kategorii určí jednotky, nebo kategorie před nimi, jsou-li v několika
+(&apos;%1 -40 teplota °C °F&apos;). Desetinný oddělovač výsledku je podle národního prostředí
+(„,“ pro češtinu). Záporná hodnota nepotřebuje „--“.
+Bez argumentů na terminálu se výzva ptá na převody (úpravy řádku a historie; Ctrl+D ukončí).
+Se vstupem z roury nebo souboru dá každý řádek „VALUE [CATEGORY] FROM TO“ jeden řádek výstupu:
+výsledek, nebo prázdný řádek, když řádek selže; důvod jde na standardní chybový výstup
+s číslem řádku.
+
+Argumenty i výstup jsou v UTF-8. Bez --file příkazy používají uživatelův vlastní datový soubor,
+ten, který program otevírá jako výchozí, vytvořený z přibaleného katalogu, když chybí.
+Řídicí znaky v názvech se zobrazují jako escape sekvence.
+
+Návratový kód: 0 po dokončení; 1, když je vstup prázdný nebo nedává číslo, převod selže nebo
+nelze číst datový soubor (z roury: rozhoduje nejhorší řádek); 2 pro chybné argumenty nebo
+neznámou či nejednoznačnou kategorii nebo jednotku; 3 (eval), když hodnotu nelze přečíst.</source>
+        <translation>
+
+Options:
+  -h, --help     Show this help and exit.
+  --version      Show the version and exit.
+
+&apos;%1 COMMAND --help&apos; (or &apos;%1 help COMMAND&apos;) describes a command.
+
+&apos;%1 2,5 km in&apos; (or &apos;%1 &quot;2,5 km&quot; in&apos;) converts a value from the unit after it to the last
+unit: units by their name, their symbol or the start of their name, without regard to letter
+case and diacritics; the units decide the category, or a category before them where they are in
+several (&apos;%1 -40 teplota °C °F&apos;). The result&apos;s decimal separator is the
+locale&apos;s (&quot;,&quot; for Czech). A negative value needs no &quot;--&quot;.
+Without arguments at a terminal, a prompt asks for conversions (line editing and history;
+Ctrl+D leaves). With the input from a pipe or a file, each line &quot;VALUE [CATEGORY] FROM TO&quot;
+gives one line of output: the result, or an empty line when the line fails, whose reason
+goes to standard error with the line&apos;s number.
+
+Arguments and output are UTF-8. Without --file, commands use the user&apos;s own data file,
+the one the program opens by default, created from the bundled catalogue when missing.
+Control characters in names are shown escaped.
+
+Exit status: 0 when done; 1 when an input is empty or gives no number, a conversion fails or
+the data file cannot be read (from a pipe: the worst line decides); 2 for bad arguments or an
+unknown or ambiguous category or unit; 3 (eval) when a value cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>%1: neznámý příkaz „%2“</source>
+        <translation>%1: unknown command &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zkuste &apos;%1 --help&apos;.</source>
+        <translation>Try &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
 </TS>

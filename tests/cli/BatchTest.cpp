@@ -30,6 +30,8 @@ TEST_F(CliTest, ABatchConvertsEachLine) {
        "velmora-cli: line 3: expected the value, its unit and the unit to convert to, as in \"2,5 km in\"\n"},
       {"nothing", "", 0, "", ""},
   };
+  // Czech numbers with the texts in English, as chosen in the window.
+  SaveLanguage("en");
   for (const TBatchCase& row : table) {
     SCOPED_TRACE(row.Title);
     const TRun run = Run({}, row.Input, {"LANG=cs_CZ.UTF-8", "LC_ALL="});

@@ -3,15 +3,32 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QStringEncoder>
+#include <QVersionNumber>
 
 QStringList CliTest::OwnFolders() const {
   // The default data file lies under these; a test must never touch the real user's files.
   return {"HOME=" + Home(), "XDG_DATA_HOME=" + Home() + "/data", "XDG_CONFIG_HOME=" + Home() + "/config"};
 }
 
+void CliTest::SaveLanguage(const QString& code) const {
+  // Where the tool finds the settings in the test's own folder; a release keeps its state by its version's
+  // first two numbers.
+  const QVersionNumber version = QVersionNumber::fromString(VELMORA_PROJECT_VERSION);
+  QSettings settings(Home() + "/config/Korvel/Velmora.conf", QSettings::IniFormat);
+  settings.setValue(QString("Software/Korvel/Velmora/%1.%2/State/Language")
+                        .arg(version.majorVersion())
+                        .arg(version.minorVersion()),
+                    code);
+}
+
 TRun CliTest::Run(const QStringList& arguments, const QByteArray& input, const QStringList& settings) const {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // The tool speaks the locale's language; the tests expect English unless a row sets LANG itself.
+  for (const QString& name : environment.keys())
+    if (name.startsWith("LC_") || name == "LANGUAGE") environment.remove(name);
+  environment.insert("LANG", "C.UTF-8");
   for (const QString& setting : OwnFolders() + settings)
     environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
   QProcess process;

@@ -36,6 +36,9 @@ class CliTest : public ::testing::Test {
   QString Home() const { return HomeDir.path(); }
   // The settings that keep the tool on the test's own folder.
   QStringList OwnFolders() const;
+  // Keeps a language as the window's choice in the test's own settings: "en", "cs", or empty for the
+  // system's.
+  void SaveLanguage(const QString& code) const;
 
  private:
   QTemporaryDir HomeDir;

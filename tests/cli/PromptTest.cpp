@@ -77,6 +77,8 @@ const QByteArray Quantity = QString("Co převádíte: ").toUtf8();
 const QByteArray Target = "Na: ";
 
 TEST_F(CliTest, ThePromptConvertsWithEditingAndHistoryUntilCtrlD) {
+  // Czech numbers with the texts in English, as chosen in the window.
+  SaveLanguage("en");
   TTerminal terminal(OwnFolders() + QStringList{"LANG=cs_CZ.UTF-8", "LC_ALL=", "TERM=xterm"});
   // Each step: the prompt to wait for and what to type at it.
   const QList<std::pair<QByteArray, QByteArray>> steps{

@@ -7,6 +7,12 @@
 set -euo pipefail
 cli=$1
 page=$2
+# The page is in English, so the tool must speak English here: an English locale, and settings of its own,
+# so that a language chosen in the window by the user running the test does not count.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+export LANG=C.UTF-8 XDG_CONFIG_HOME=$settings
+unset LC_ALL LC_NUMERIC LC_MESSAGES LANGUAGE
 failures=0
 fail() {
   echo "FAIL: $*" >&2

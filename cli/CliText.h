@@ -1,0 +1,23 @@
+// The tool's texts are written in Czech, as all of Velmora's are, and translated through the same files as
+// the window's (conversion/Language.h installs them). Texts are marked with QT_TRANSLATE_NOOP under this
+// context, so that lupdate gathers them, and translated where they are shown.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+inline constexpr const char* CliTextContext = "VelmoraCli";
+
+inline QString CliText(const char* text) {
+  return QCoreApplication::translate(CliTextContext, text);
+}
+
+// A text with a comment that tells it apart from an equal text, as QT_TRANSLATE_NOOP3 gives it.
+struct TCliText {
+  const char* Source;
+  const char* Comment;
+};
+
+inline QString CliText(const TCliText& text) {
+  return QCoreApplication::translate(CliTextContext, text.Source, text.Comment);
+}
