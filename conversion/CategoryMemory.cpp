@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "conversion/SavedLine.h"
+
 TCategoryMemory TCategoryMemory::FromText(const QString& text) {
   TCategoryMemory memory;
   for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
@@ -29,11 +31,8 @@ std::optional<TCategoryChoice> TCategoryMemory::Choice(const QString& category) 
 }
 
 void TCategoryMemory::Remember(const QString& category, const TCategoryChoice& choice) {
-  // Tabs and line ends would break the saved text's lines; no category or unit name of a data file holds
-  // them, as the file's own lines cannot either.
-  const auto clean = [](QString text) { return text.replace(u'\t', u' ').replace(u'\n', u' '); };
   FChoices.insert(NameKey(category),
-                  {clean(category), {clean(choice.In), clean(choice.Out), choice.Precision}});
+                  {SavedField(category), {SavedField(choice.In), SavedField(choice.Out), choice.Precision}});
 }
 
 int TCategoryMemory::UnitIndex(const TGroupRec& category, const QString& unitName) {

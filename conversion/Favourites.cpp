@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "conversion/Catalogue.h"
+#include "conversion/SavedLine.h"
 
 TFavourites TFavourites::FromText(const QString& text) {
   TFavourites favourites;
@@ -29,5 +30,5 @@ void TFavourites::Toggle(const QString& category, const QString& unit) {
 }
 
 QString TFavourites::Key(const QString& category, const QString& unit) {
-  return NameKey(category) + u'\t' + QString(unit).replace(u'\n', u' ');
+  return NameKey(category) + u'\t' + SavedField(unit);
 }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "conversion/SavedLine.h"
+
 QString THistoryEntry::Caption() const {
   return QStringLiteral("%1 %2 → %3 %4").arg(Input, In, Result, Out);
 }
@@ -24,10 +26,8 @@ QString THistory::ToText() const {
 }
 
 void THistory::Add(const THistoryEntry& entry) {
-  // Tabs and line ends would break the saved lines; an input may hold them when pasted.
-  const auto clean = [](QString text) { return text.replace(u'\t', u' ').replace(u'\n', u' '); };
-  const THistoryEntry cleaned{clean(entry.Input), clean(entry.Category), clean(entry.In), clean(entry.Out),
-                              clean(entry.Result)};
+  const THistoryEntry cleaned{SavedField(entry.Input), SavedField(entry.Category), SavedField(entry.In),
+                              SavedField(entry.Out), SavedField(entry.Result)};
   FEntries.removeAll(cleaned);
   FEntries.prepend(cleaned);
   while (FEntries.size() > Capacity) FEntries.removeLast();

@@ -5,26 +5,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 
 #include "conversion/UnitSearch.h"
+#include "window/GlyphIcon.h"
 
 namespace {
 
 constexpr int UnitRole = Qt::UserRole;
-
-QIcon StarIcon(int size) {
-  QPixmap star(size, size);
-  star.fill(Qt::transparent);
-  QPainter painter(&star);
-  painter.setPen(QColor(0xc8, 0x8a, 0));
-  QFont font = painter.font();
-  font.setPixelSize(size);
-  painter.setFont(font);
-  painter.drawText(star.rect(), Qt::AlignCenter, QStringLiteral("★"));
-  return QIcon(star);
-}
 
 }  // namespace
 
@@ -65,7 +53,7 @@ QListWidget* TCategoryPage::UnitList(const QString& name, int height) {
   list->setFixedHeight(height);
   list->setMinimumWidth(0);
   list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  const QIcon star = StarIcon(list->fontMetrics().height());
+  const QIcon star = GlyphIcon(QStringLiteral("★"), list->fontMetrics().height(), 1.0, QColor(0xc8, 0x8a, 0));
   // Starred units first, each group in the catalogue's order.
   for (const bool starredGroup : {true, false})
     for (int unit = 0; unit < FCategory.Units.size(); ++unit) {

@@ -115,6 +115,7 @@ class TFMain : public QMainWindow {
   void ToggleStar(int unit);
   QChar DecimalSeparator() const;
   void ShowResult(const TConversion& conversion);
+  void ShowFactorLine(const TGroupRec* category, int in, int out);
   // Between the aids and the saved state.
   void LoadAids();
   void CollectAids();
@@ -179,7 +180,8 @@ class TFMain : public QMainWindow {
   TCategoryMemory FCategoryMemory;
   TFavourites FFavourites;
   THistory FHistory;
-  QString FPlainOutput;  // the result without grouping, as Copy takes it
+  QString FPlainOutput;     // the result without grouping, as Copy takes it
+  QStringList FFactorPair;  // the units and separator the factor line was worked out for
 
   THelpWindow* FHelp = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -19,6 +18,7 @@
 #include "help/HelpWindow.h"
 #include "window/AllUnitsWindow.h"
 #include "window/CategoryPage.h"
+#include "window/GlyphIcon.h"
 #include "window/InputEdit.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
@@ -27,17 +27,6 @@ namespace {
 
 // A conversion the user looked at for this long is one for the history; each keystroke is not.
 constexpr int HistoryDelayMs = 1500;
-
-QIcon ArrowIcon(int size) {
-  QPixmap arrow(size, size);
-  arrow.fill(Qt::transparent);
-  QPainter painter(&arrow);
-  QFont font = painter.font();
-  font.setPixelSize(size * 3 / 4);
-  painter.setFont(font);
-  painter.drawText(arrow.rect(), Qt::AlignCenter, QStringLiteral("▾"));
-  return QIcon(arrow);
-}
 
 }  // namespace
 
@@ -81,7 +70,8 @@ void TFMain::CreateFindingAids() {
   FSeparators->actions().constFirst()->setChecked(true);
   connect(FSeparators, &QActionGroup::triggered, this, &TFMain::Convert);
 
-  actHistory = new QAction(ArrowIcon(fontMetrics().height()), tr("Poslední převody"), edIn);
+  actHistory =
+      new QAction(GlyphIcon(QStringLiteral("▾"), fontMetrics().height(), 0.75), tr("Poslední převody"), edIn);
   actHistory->setObjectName(QStringLiteral("actHistory"));
   actHistory->setToolTip(tr("Poslední převody (Alt+šipka dolů)"));
   actHistory->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
@@ -129,13 +119,23 @@ void TFMain::ShowResult(const TConversion& conversion) {
   const TCategoryPage* page = ActivePage();
   const int in = page ? SelectedUnit(page->InputList()) : -1;
   const int out = page ? SelectedUnit(page->OutputList()) : -1;
-  const TGroupRec* category = page ? &FDocument.Groups()[MainPage->CurrentIndex()] : nullptr;
-  lbFactor->setText(in >= 0 && out >= 0
-                        ? FactorLine(category->Units[in], category->Units[out], DecimalSeparator())
-                        : QString());
-  lbFactor->setToolTip(lbFactor->text());
+  ShowFactorLine(in >= 0 && out >= 0 ? &FDocument.Groups()[MainPage->CurrentIndex()] : nullptr, in, out);
   if (FAllUnits && FAllUnits->isVisible()) RefreshAllUnits();
   if (!conversion.Output.isEmpty()) FHistoryTimer->start();
+}
+
+// The line depends on the pair of units and the separator alone, not on the input: it is worked out
+// again only when those change, not at every keystroke.
+void TFMain::ShowFactorLine(const TGroupRec* category, int in, int out) {
+  const QChar separator = DecimalSeparator();
+  QStringList pair{separator};
+  if (category)
+    pair << category->Units[in].Name << category->Units[in].Value << category->Units[out].Name
+         << category->Units[out].Value;
+  if (pair == FFactorPair) return;
+  FFactorPair = pair;
+  lbFactor->setText(category ? FactorLine(category->Units[in], category->Units[out], separator) : QString());
+  lbFactor->setToolTip(lbFactor->text());
 }
 
 void TFMain::actAllUnitsExecute() {
