@@ -98,6 +98,8 @@ void TFMain::FormShow() {
     cb_prec->setCurrentIndex(precisionFits ? Params.PrecIndex : TParams().PrecIndex);
   }
   edIn->setText(Params.ValueIn);
+  // The search field stands first in the window, but a number typed at start belongs to the input.
+  edIn->setFocus(Qt::OtherFocusReason);
   Convert();
 }
 

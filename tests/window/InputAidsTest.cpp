@@ -217,6 +217,7 @@ class InputAidsTest : public QObject {
 
   // At start, and after the units or decimals changed, a number typed replaces the one there.
   void typingReplacesTheInputAfterAConversion() {
+    QCOMPARE(QApplication::focusWidget(), &Input());
     QCOMPARE(Input().selectedText(), QStringLiteral("1"));
     Input().setText(QStringLiteral("1500"));
     QVERIFY(!Input().hasSelectedText());
