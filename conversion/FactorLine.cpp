@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
@@ -35,7 +34,7 @@ QString EighteenDigits(long double value, bool& exact) {
   // Leading zeros of a fraction ("0.001") are no significant digits.
   for (const char* c = text; *c == '0' || *c == '.' || *c == '-'; ++c)
     if (*c == '0') --digits;
-  exact = digits < 18 && std::strchr(text, 'e') == nullptr;
+  exact = digits < 18;
   return QString::fromLatin1(text);
 }
 
@@ -60,6 +59,8 @@ QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator) {
       if (!std::isfinite(factor)) return {};
       bool exact = false;
       QString digits = EighteenDigits(factor, exact);
+      // Very small and very large exact factors are written as the result is, "1E-010".
+      if (exact && digits.contains(u'e')) digits = Number(factor, u'.');
       if (exact)
         return QCoreApplication::translate("FactorLine", "1 %1 = %2 %3 · přesně")
             .arg(in.Name, digits.replace(u'.', separator), out.Name);

@@ -36,7 +36,10 @@ class TTerminal {
     FTyped = FScreen.indexOf(text, FTyped) + text.size();
     return true;
   }
+  // The line editor may set the terminal's mode again just after drawing its prompt, which can discard
+  // keys already waiting; a user types after a moment, and so does the test.
   void Type(const QByteArray& keys) {
+    usleep(100000);
     EXPECT_EQ(write(FMaster, keys.constData(), static_cast<std::size_t>(keys.size())), keys.size());
   }
   // The exit status once the tool has ended; reads the rest of the screen. A tool still running after

@@ -29,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFactorCase{"palec (in)", "0.0254", "stopa (ft)", "0.3048",
                     "1 palec (in) ≈ 0,0833333333333333 stopa (ft)"},
         TFactorCase{"gram (g)", "0.001", "kilogram (kg)", "1", "1 gram (g) = 0,001 kilogram (kg) · přesně"},
+        TFactorCase{"angström", "1E-10", "metr (m)", "1", "1 angström = 1E-010 metr (m) · přesně"},
         TFactorCase{"stupeň Celsia (°C)", "X+273.15|X-273.15", "stupeň Fahrenheita (°F)",
                     "(X-32)*5/9+273.15|(X-273.15)*9/5+32", "°F = °C × 1,8 + 32"},
         TFactorCase{"kelvin (K)", "1", "stupeň Celsia (°C)", "X+273.15|X-273.15", "°C = K − 273,15"},
