@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "conversion/DataFile.h"
@@ -40,17 +39,13 @@ qint64 HeapInUse() {
 
 struct TFigures {
   double StartMs = 0;
+  double ReadMs = 0;
   qint64 WindowHeap = 0;
   qint64 CatalogueHeap = 0;
 };
 
-// The heap that `make` leaves in use while what it made lives.
-template <typename T>
-qint64 HeapHeldBy(const std::function<T()>& make) {
-  malloc_trim(0);
-  const qint64 before = HeapInUse();
-  const T made = make();
-  return HeapInUse() - before;
+double MsSince(const QElapsedTimer& clock) {
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
 TFigures Measure(const QString& path) {
@@ -63,10 +58,15 @@ TFigures Measure(const QString& path) {
     TFMain window;
     window.show();
     QApplication::processEvents();
-    figures.StartMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    figures.StartMs = MsSince(clock);
     figures.WindowHeap = HeapInUse() - before;
   }
-  figures.CatalogueHeap = HeapHeldBy<TGroups>([&path] { return ReadDataFile(path); });
+  malloc_trim(0);
+  const qint64 beforeReading = HeapInUse();
+  clock.start();
+  const TGroups catalogue = ReadDataFile(path);
+  figures.ReadMs = MsSince(clock);
+  figures.CatalogueHeap = HeapInUse() - beforeReading;
   return figures;
 }
 
@@ -80,6 +80,7 @@ struct TCase {
   QString Path;
   int Units = 0;
   std::vector<double> StartMs;
+  std::vector<double> ReadMs;
   TFigures Last;
 };
 
@@ -94,8 +95,13 @@ int main(int argc, char** argv) {
 
   TCatalogueDocument::InstallBundledCatalogue();
   TCase cases[] = {
-      {"bundled", fixture.DefaultDataFile(), 0, {}, {}},
-      {"generated", fixture.WriteDataFile(QStringLiteral("Generated.dat"), GeneratedCatalogue()), 0, {}, {}},
+      {"bundled", fixture.DefaultDataFile(), 0, {}, {}, {}},
+      {"generated",
+       fixture.WriteDataFile(QStringLiteral("Generated.dat"), GeneratedCatalogue()),
+       0,
+       {},
+       {},
+       {}},
   };
   for (TCase& each : cases)
     for (const TGroupRec& group : ReadDataFile(each.Path)) each.Units += static_cast<int>(group.Units.size());
@@ -109,14 +115,15 @@ int main(int argc, char** argv) {
       fixture.State()->setValue(QStringLiteral("NameFile"), each.Path);
       each.Last = Measure(each.Path);
       each.StartMs.push_back(each.Last.StartMs);
+      each.ReadMs.push_back(each.Last.ReadMs);
     }
   for (const QString& error : fixture.Errors) std::printf("error: %s\n", qPrintable(error));
 
-  std::printf("%-10s %8s %16s %18s %21s\n", "catalogue", "units", "start (ms, median)",
-              "heap of window (KiB)", "of which catalogue (KiB)");
+  std::printf("%-10s %8s %12s %16s %12s %18s\n", "catalogue", "units", "start (ms)", "of which read (ms)",
+              "heap (KiB)", "of which catalogue");
   for (const TCase& each : cases)
-    std::printf("%-10s %8d %18.1f %20.0f %24.0f\n", each.Label, each.Units, Median(each.StartMs),
-                static_cast<double>(each.Last.WindowHeap) / 1024,
+    std::printf("%-10s %8d %12.1f %18.1f %12.0f %18.0f\n", each.Label, each.Units, Median(each.StartMs),
+                Median(each.ReadMs), static_cast<double>(each.Last.WindowHeap) / 1024,
                 static_cast<double>(each.Last.CatalogueHeap) / 1024);
   const TCase& small = cases[0];
   const TCase& large = cases[1];
@@ -124,8 +131,10 @@ int main(int argc, char** argv) {
   const double perUnit = static_cast<double>(large.Last.WindowHeap - small.Last.WindowHeap) / moreUnits;
   const double cataloguePerUnit =
       static_cast<double>(large.Last.CatalogueHeap - small.Last.CatalogueHeap) / moreUnits;
-  std::printf("\n%.0f more units: start %+.1f ms; %.0f bytes per unit (catalogue %.0f, window %.0f)\n",
-              moreUnits, Median(large.StartMs) - Median(small.StartMs), perUnit, cataloguePerUnit,
-              perUnit - cataloguePerUnit);
+  std::printf(
+      "\n%.0f more units (medians of %d runs): start %+.1f ms, of which reading the file %+.1f ms; "
+      "%.0f bytes per unit, of which the catalogue %.0f and the window %.0f\n",
+      moreUnits, Runs, Median(large.StartMs) - Median(small.StartMs),
+      Median(large.ReadMs) - Median(small.ReadMs), perUnit, cataloguePerUnit, perUnit - cataloguePerUnit);
   return fixture.Errors.isEmpty() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // One tab of the main window: the units of one category in an input list and an output list, with the
-// swap button between them. Items carry their unit's index in the category, so that starred units may
-// stand first and a search may hide others while every choice still names its unit.
+// swap button between them. Both lists are views over one model of the category, whose rows carry their
+// unit's index, so that starred units may stand first and a search may hide others while every choice
+// still names its unit.
 #pragma once
 
 #include <QSet>
@@ -9,8 +10,9 @@
 #include "conversion/Catalogue.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
+class TUnitList;
+class TUnitListModel;
 
 class TCategoryPage : public QWidget {
   Q_OBJECT
@@ -20,8 +22,8 @@ class TCategoryPage : public QWidget {
   TCategoryPage(int number, const TGroupRec& category, const QSet<int>& starred, int listHeight,
                 QWidget* parent = nullptr);
 
-  QListWidget* InputList() const { return FInput; }
-  QListWidget* OutputList() const { return FOutput; }
+  TUnitList* InputList() const { return FInput; }
+  TUnitList* OutputList() const { return FOutput; }
   QPushButton* SwapButton() const { return FSwap; }
 
   // Shows only the units whose name holds the typed text, letter case and diacritics aside; true when
@@ -33,17 +35,11 @@ class TCategoryPage : public QWidget {
   void StarToggled(int unit);
 
  private:
-  QListWidget* UnitList(const QString& name, int height);
-  const TGroupRec& FCategory;
-  QSet<int> FStarred;
+  TUnitList* UnitList(const QString& name, int height);
+  TUnitListModel* FUnits;
   QLabel* FInputLabel;
-  QListWidget* FInput;
+  TUnitList* FInput;
   QPushButton* FSwap;
   QLabel* FOutputLabel;
-  QListWidget* FOutput;
+  TUnitList* FOutput;
 };
-
-// The unit of the selected item, -1 when nothing is selected.
-int SelectedUnit(const QListWidget* list);
-// Selects the unit's item, or nothing for a unit the list does not have.
-void SelectUnit(QListWidget* list, int unit);

@@ -9,6 +9,8 @@
 #include "window/CategoryPage.h"
 #include "window/ExpressionPicker.h"
 #include "window/InputEdit.h"
+#include "window/UnitList.h"
+#include "window/UnitListModel.h"
 #include "window/WrappingTabControl.h"
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -27,7 +28,7 @@
 namespace {
 
 // A list keeps its designed height as the least and takes the room of a larger window.
-void LetGrow(QListWidget* list) {
+void LetGrow(QListView* list) {
   list->setMaximumHeight(QWIDGETSIZE_MAX);
   list->setSizePolicy(list->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
 }
@@ -90,9 +91,11 @@ void TFMain::FormShow() {
     const QSignalBlocker inputBlocker(page->InputList());
     const QSignalBlocker outputBlocker(page->OutputList());
     const QSignalBlocker precisionBlocker(cb_prec);
-    const auto savedRow = [](const QListWidget* list, int row) { return row >= list->count() ? 0 : row; };
-    SelectUnit(page->InputList(), savedRow(page->InputList(), Params.BoxIn));
-    SelectUnit(page->OutputList(), savedRow(page->OutputList(), Params.BoxOut));
+    const auto savedRow = [](const TUnitList* list, int unit) {
+      return unit >= list->UnitModel()->UnitCount() ? 0 : unit;
+    };
+    page->InputList()->SetUnit(savedRow(page->InputList(), Params.BoxIn));
+    page->OutputList()->SetUnit(savedRow(page->OutputList(), Params.BoxOut));
     // -1 is "no precision chosen"; any other index the list does not have gets the default.
     const bool precisionFits = Params.PrecIndex >= -1 && Params.PrecIndex < cb_prec->count();
     cb_prec->setCurrentIndex(precisionFits ? Params.PrecIndex : TParams().PrecIndex);
@@ -112,11 +115,11 @@ void TFMain::BuildPages() {
     MainPage->AddTab(groups[number].Name, [this, number = static_cast<int>(number)] {
       const TGroupRec& category = FDocument.Groups()[number];
       auto* page = new TCategoryPage(number, category, StarredUnits(category), Scaled(140));
-      connect(page->InputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
-      connect(page->OutputList(), &QListWidget::itemSelectionChanged, this, &TFMain::Convert);
+      connect(page->InputList(), &TUnitList::UnitChanged, this, &TFMain::Convert);
+      connect(page->OutputList(), &TUnitList::UnitChanged, this, &TFMain::Convert);
       connect(page->SwapButton(), &QPushButton::clicked, actSwap, &QAction::trigger);
       connect(page, &TCategoryPage::StarToggled, this, &TFMain::ToggleStar);
-      for (QListWidget* list : {page->InputList(), page->OutputList()}) LetGrow(list);
+      for (QListView* list : {page->InputList(), page->OutputList()}) LetGrow(list);
       return page;
     });
   }
@@ -144,9 +147,9 @@ void TFMain::ShowCaption() {
 void TFMain::Convert() {
   TCategoryPage* page = ActivePage();
   if (!page) return;
-  const TConversion conversion = RunConversion(
-      FDocument.Groups(), MainPage->CurrentIndex(), SelectedUnit(page->InputList()),
-      SelectedUnit(page->OutputList()), edIn->text(), cb_prec->currentText(), DecimalSeparator());
+  const TConversion conversion =
+      RunConversion(FDocument.Groups(), MainPage->CurrentIndex(), page->InputList()->Unit(),
+                    page->OutputList()->Unit(), edIn->text(), cb_prec->currentText(), DecimalSeparator());
   lbIn->setText(conversion.InLabel);
   lbOut->setText(conversion.OutLabel);
   ShowResult(conversion);

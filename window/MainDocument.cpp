@@ -4,13 +4,13 @@
 #include "ui/UserDialogs.h"
 #include "window/CategoryPage.h"
 #include "window/InputEdit.h"
+#include "window/UnitList.h"
 #include "window/WrappingTabControl.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 
 void TFMain::actNewExecute() {
   if (SaveChangesFirst()) FDocument.New();
@@ -101,8 +101,8 @@ void TFMain::CollectParams() {
   Params.Left = x();
   Params.TabIndex = MainPage->CurrentIndex();
   if (const TCategoryPage* page = ActivePage()) {
-    Params.BoxIn = SelectedUnit(page->InputList());
-    Params.BoxOut = SelectedUnit(page->OutputList());
+    Params.BoxIn = page->InputList()->Unit();
+    Params.BoxOut = page->OutputList()->Unit();
   }
   Params.PrecIndex = cb_prec->currentIndex();
   Params.ValueIn = edIn->text();

@@ -14,6 +14,7 @@
 #include "help/HelpWindow.h"
 #include "window/CategoryPage.h"
 #include "window/Main.h"
+#include "window/UnitList.h"
 #include "window/WrappingTabControl.h"
 
 namespace {
@@ -103,7 +104,7 @@ void TFMain::ChooseFound(const QListWidgetItem* item) {
   edSearch->clear();
   MainPage->SetCurrentIndex(category);
   if (TCategoryPage* page = ActivePage()) {
-    SelectUnit(page->InputList(), unit);
+    page->InputList()->SetUnit(unit);
     page->InputList()->setFocus();
   }
 }
@@ -128,8 +129,8 @@ void TFMain::ShowCategoryChoice() {
     const int index = TCategoryMemory::UnitIndex(category, name);
     return index >= 0 || category.Units.isEmpty() ? index : 0;
   };
-  SelectUnit(page->InputList(), unit(choice ? choice->In : QString()));
-  SelectUnit(page->OutputList(), unit(choice ? choice->Out : QString()));
+  page->InputList()->SetUnit(unit(choice ? choice->In : QString()));
+  page->OutputList()->SetUnit(unit(choice ? choice->Out : QString()));
   if (choice && choice->Precision >= -1 && choice->Precision < cb_prec->count())
     cb_prec->setCurrentIndex(choice->Precision);
 }
@@ -139,20 +140,20 @@ void TFMain::RememberCategoryChoice(int precision) {
   if (page == nullptr) return;
   const TGroupRec& category = FDocument.Groups()[MainPage->CurrentIndex()];
   const auto name = [&category](int unit) { return unit >= 0 ? category.Units[unit].Name : QString(); };
-  FCategoryMemory.Remember(category.Name, {name(SelectedUnit(page->InputList())),
-                                           name(SelectedUnit(page->OutputList())), precision});
+  FCategoryMemory.Remember(category.Name,
+                           {name(page->InputList()->Unit()), name(page->OutputList()->Unit()), precision});
 }
 
 void TFMain::actSwapExecute() {
   TCategoryPage* page = ActivePage();
   if (page == nullptr) return;
-  const int in = SelectedUnit(page->InputList());
-  const int out = SelectedUnit(page->OutputList());
+  const int in = page->InputList()->Unit();
+  const int out = page->OutputList()->Unit();
   {
     const QSignalBlocker inputBlocker(page->InputList());
     const QSignalBlocker outputBlocker(page->OutputList());
-    SelectUnit(page->InputList(), out);
-    SelectUnit(page->OutputList(), in);
+    page->InputList()->SetUnit(out);
+    page->OutputList()->SetUnit(in);
   }
   Convert();
 }

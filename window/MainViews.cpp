@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +20,7 @@
 #include "window/GlyphIcon.h"
 #include "window/InputEdit.h"
 #include "window/Main.h"
+#include "window/UnitList.h"
 #include "window/WrappingTabControl.h"
 
 namespace {
@@ -117,8 +117,8 @@ void TFMain::ShowResult(const TConversion& conversion) {
   edOut->setText(actGroupThousands->isChecked() ? GroupedThousands(conversion.Output, DecimalSeparator())
                                                 : conversion.Output);
   const TCategoryPage* page = ActivePage();
-  const int in = page ? SelectedUnit(page->InputList()) : -1;
-  const int out = page ? SelectedUnit(page->OutputList()) : -1;
+  const int in = page ? page->InputList()->Unit() : -1;
+  const int out = page ? page->OutputList()->Unit() : -1;
   ShowFactorLine(in >= 0 && out >= 0 ? &FDocument.Groups()[MainPage->CurrentIndex()] : nullptr, in, out);
   if (FAllUnits && FAllUnits->isVisible()) RefreshAllUnits();
   if (!conversion.Output.isEmpty()) FHistoryTimer->start();
@@ -150,7 +150,7 @@ void TFMain::RefreshAllUnits() {
   if (page == nullptr) return FAllUnits->ShowRows(QString(), {});
   const int category = MainPage->CurrentIndex();
   const TGroupRec& group = FDocument.Groups()[category];
-  const int in = SelectedUnit(page->InputList());
+  const int in = page->InputList()->Unit();
   QList<QPair<QString, QString>> rows;
   for (int unit = 0; unit < group.Units.size(); ++unit) {
     const TConversion run = RunConversion(FDocument.Groups(), category, in, unit, edIn->text(),
@@ -168,8 +168,8 @@ void TFMain::RecordHistory() {
   const TCategoryPage* page = ActivePage();
   if (page == nullptr || FPlainOutput.isEmpty()) return;
   const TGroupRec& category = FDocument.Groups()[MainPage->CurrentIndex()];
-  const int in = SelectedUnit(page->InputList());
-  const int out = SelectedUnit(page->OutputList());
+  const int in = page->InputList()->Unit();
+  const int out = page->OutputList()->Unit();
   if (in < 0 || out < 0) return;
   FHistory.Add(
       {edIn->text(), category.Name, category.Units[in].Name, category.Units[out].Name, FPlainOutput});
@@ -194,8 +194,8 @@ void TFMain::RestoreFromHistory(const THistoryEntry& entry) {
     {
       const QSignalBlocker inputBlocker(page->InputList());
       const QSignalBlocker outputBlocker(page->OutputList());
-      SelectUnit(page->InputList(), TCategoryMemory::UnitIndex(groups[category], entry.In));
-      SelectUnit(page->OutputList(), TCategoryMemory::UnitIndex(groups[category], entry.Out));
+      page->InputList()->SetUnit(TCategoryMemory::UnitIndex(groups[category], entry.In));
+      page->OutputList()->SetUnit(TCategoryMemory::UnitIndex(groups[category], entry.Out));
     }
     edIn->setText(entry.Input);
     Convert();

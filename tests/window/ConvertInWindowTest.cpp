@@ -2,13 +2,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include <memory>
 
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
+#include "tests/support/ListRows.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
 
@@ -20,7 +21,7 @@ class ConvertInWindowTest : public QObject {
 
   QLineEdit& Input() const { return Find<QLineEdit>(*Window, QStringLiteral("edIn")); }
   QString Output() const { return Find<QLineEdit>(*Window, QStringLiteral("edOut")).text(); }
-  QListWidget& List(const char* name) const { return Find<QListWidget>(*Window, QString::fromLatin1(name)); }
+  QListView& List(const char* name) const { return Find<QListView>(*Window, QString::fromLatin1(name)); }
 
  private slots:
   // Kilometres to inches on the first tab, temperatures on the second, the input empty.
@@ -58,7 +59,7 @@ class ConvertInWindowTest : public QObject {
     Input().setText(QStringLiteral("2,5"));
     Find<QComboBox>(*Window, QStringLiteral("cb_prec")).setCurrentIndex(3);
     QCOMPARE(Output(), QStringLiteral("98425,20"));
-    List("LBOut0").setCurrentRow(0);
+    ChooseRow(List("LBOut0"), 0);
     QCOMPARE(Output(), QStringLiteral("2500,00"));
     QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbOut")).text(), QStringLiteral("metre"));
   }
@@ -72,8 +73,8 @@ class ConvertInWindowTest : public QObject {
     tabs.SetCurrentIndex(1);
     QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbIn")).text(), QStringLiteral("kelvin"));
     QCOMPARE(Output(), QStringLiteral("2,5"));
-    List("LBIn1").setCurrentRow(1);
-    List("LBOut1").setCurrentRow(2);
+    ChooseRow(List("LBIn1"), 1);
+    ChooseRow(List("LBOut1"), 2);
     precision.setCurrentIndex(2);
     Input().setText(QStringLiteral("100"));
     QCOMPARE(Output(), QStringLiteral("212,0"));
@@ -128,14 +129,14 @@ class ConvertInWindowTest : public QObject {
     TGroups groups = Window->Document().Groups();
     groups[0].Units[2].Value = QStringLiteral("0,0254*");
     Window->Document().SetGroups(groups);
-    List("LBIn0").setCurrentRow(1);
-    List("LBOut0").setCurrentRow(2);
+    ChooseRow(List("LBIn0"), 1);
+    ChooseRow(List("LBOut0"), 2);
     Input().setText(QStringLiteral("1"));
     QVERIFY(Output().isEmpty());
     QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbError")).text(),
              QStringLiteral("Jednotka „%1“ má chybnou definici: Unexpected end of factor")
                  .arg(groups[0].Units[2].Name));
-    List("LBOut0").setCurrentRow(0);
+    ChooseRow(List("LBOut0"), 0);
     QCOMPARE(Output(), QStringLiteral("1000"));
     QVERIFY(Find<QLabel>(*Window, QStringLiteral("lbError")).text().isEmpty());
   }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
+#include "tests/support/ListRows.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
 
@@ -26,13 +28,6 @@ const QString Units = QStringLiteral(
     "[Délka]\r\nmetr (m)=1\r\nkilometr (km)=1000\r\npalec (in)=0.0254\r\nmíle (anglická, mi)=1609.344\r\n\r\n"
     "[Teplota]\r\nkelvin (K)=1\r\nstupeň Celsia (°C)=X+273.15|X-273.15\r\n"
     "stupeň Fahrenheita (°F)=(X-32)*5/9+273.15|(X-273.15)*9/5+32\r\n\r\n");
-
-QStringList Shown(const QListWidget& list) {
-  QStringList shown;
-  for (int row = 0; row < list.count(); ++row)
-    if (!list.item(row)->isHidden()) shown << list.item(row)->text();
-  return shown;
-}
 
 }  // namespace
 
@@ -83,12 +78,18 @@ class FindingAidsTest : public QObject {
     Get<QAction>("actSearch").trigger();
     QCOMPARE(QApplication::focusWidget(), &Get<QLineEdit>("edSearch"));
     QTest::keyClicks(&Get<QLineEdit>("edSearch"), QStringLiteral("MILE"));
-    QCOMPARE(Shown(Get<QListWidget>("LBIn0")), QStringList{"míle (anglická, mi)"});
-    QCOMPARE(Shown(Get<QListWidget>("LBOut0")), QStringList{"míle (anglická, mi)"});
+    QCOMPARE(RowTexts(Get<QListView>("LBIn0")), QStringList{"míle (anglická, mi)"});
+    QCOMPARE(RowTexts(Get<QListView>("LBOut0")), QStringList{"míle (anglická, mi)"});
     QVERIFY(!Get<QListWidget>("lbFound").isVisible());
+    // The hidden kilometres and inches stay the chosen units: the conversion goes on with them.
+    QCOMPARE(Label("lbIn"), QStringLiteral("kilometr (km)"));
+    QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
     QTest::keyClick(&Get<QLineEdit>("edSearch"), Qt::Key_Escape);
     QVERIFY(Get<QLineEdit>("edSearch").text().isEmpty());
-    QCOMPARE(Shown(Get<QListWidget>("LBIn0")).size(), 4);
+    QCOMPARE(RowTexts(Get<QListView>("LBIn0")).size(), 4);
+    QCOMPARE(Get<QListView>("LBIn0").currentIndex().row(), 1);
+    QCOMPARE(Get<QListView>("LBOut0").selectionModel()->selectedRows(),
+             QModelIndexList{Get<QListView>("LBOut0").model()->index(2, 0)});
     QVERIFY(Window->isVisible());
   }
 
@@ -117,28 +118,28 @@ class FindingAidsTest : public QObject {
 
   // Starred units stand first in both lists of their category, kept across a restart.
   void starredUnitsStandFirst() {
-    auto* input = &Get<QListWidget>("LBIn0");
+    auto* input = &Get<QListView>("LBIn0");
     input->setFocus();
-    input->setCurrentRow(3);
+    ChooseRow(*input, 3);
     QTest::keyClick(input, Qt::Key_D, Qt::ControlModifier);
     Restart();
-    QCOMPARE(Get<QListWidget>("LBIn0").item(0)->text(), QStringLiteral("míle (anglická, mi)"));
-    QCOMPARE(Get<QListWidget>("LBOut0").item(0)->text(), QStringLiteral("míle (anglická, mi)"));
-    QCOMPARE(Get<QListWidget>("LBOut0").item(1)->text(), QStringLiteral("metr (m)"));
+    QCOMPARE(RowText(Get<QListView>("LBIn0"), 0), QStringLiteral("míle (anglická, mi)"));
+    QCOMPARE(RowText(Get<QListView>("LBOut0"), 0), QStringLiteral("míle (anglická, mi)"));
+    QCOMPARE(RowText(Get<QListView>("LBOut0"), 1), QStringLiteral("metr (m)"));
     // Choices name units, not rows: the starred mile is still the input unit, now on the first row.
     QCOMPARE(Label("lbIn"), QStringLiteral("míle (anglická, mi)"));
-    QCOMPARE(Get<QListWidget>("LBIn0").currentRow(), 0);
+    QCOMPARE(Get<QListView>("LBIn0").currentIndex().row(), 0);
     QCOMPARE(Output(), QStringLiteral("158400"));
   }
 
   void factorLineSaysHowTheUnitsRelate() {
     QCOMPARE(Label("lbFactor"), QStringLiteral("1 kilometr (km) ≈ 39370,0787401575 palec (in)"));
-    Get<QListWidget>("LBIn0").setCurrentRow(3);
-    Get<QListWidget>("LBOut0").setCurrentRow(1);
+    ChooseRow(Get<QListView>("LBIn0"), 3);
+    ChooseRow(Get<QListView>("LBOut0"), 1);
     QCOMPARE(Label("lbFactor"), QStringLiteral("1 míle (anglická, mi) = 1,609344 kilometr (km) · přesně"));
     Get<TWrappingTabControl>("MainPage").SetCurrentIndex(1);
-    Get<QListWidget>("LBIn1").setCurrentRow(1);
-    Get<QListWidget>("LBOut1").setCurrentRow(2);
+    ChooseRow(Get<QListView>("LBIn1"), 1);
+    ChooseRow(Get<QListView>("LBOut1"), 2);
     QCOMPARE(Label("lbFactor"), QStringLiteral("°F = °C × 1,8 + 32"));
   }
 

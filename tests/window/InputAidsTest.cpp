@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +13,7 @@
 #include "help/HelpWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
+#include "tests/support/ListRows.h"
 #include "window/Main.h"
 
 class InputAidsTest : public QObject {
@@ -134,7 +135,7 @@ class InputAidsTest : public QObject {
     Output().selectAll();
     QVERIFY(!Find<QAction>(*Window, QStringLiteral("EditCut")).isEnabled());
     QVERIFY(Find<QAction>(*Window, QStringLiteral("EditCopy")).isEnabled());
-    Find<QListWidget>(*Window, QStringLiteral("LBIn0")).setFocus();
+    Find<QListView>(*Window, QStringLiteral("LBIn0")).setFocus();
     QVERIFY(!Find<QAction>(*Window, QStringLiteral("EditCopy")).isEnabled());
   }
 
@@ -221,7 +222,7 @@ class InputAidsTest : public QObject {
     QCOMPARE(Input().selectedText(), QStringLiteral("1"));
     Input().setText(QStringLiteral("1500"));
     QVERIFY(!Input().hasSelectedText());
-    Find<QListWidget>(*Window, QStringLiteral("LBOut0")).setCurrentRow(0);
+    ChooseRow(Find<QListView>(*Window, QStringLiteral("LBOut0")), 0);
     QCOMPARE(Input().selectedText(), QStringLiteral("1500"));
     Input().setFocus();
     QTest::keyClicks(&Input(), QStringLiteral("7"));

@@ -2,7 +2,7 @@
 // their texts need.
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -45,7 +45,7 @@ class LargeFontTest : public QObject {
     QVERIFY2(window.height() <= screen.height(),
              qPrintable(QStringLiteral("%1 > %2").arg(window.height()).arg(screen.height())));
     // The lists gave up height, not their use: a few rows stay in sight.
-    const auto& list = Find<QListWidget>(window, QStringLiteral("LBIn0"));
+    const auto& list = Find<QListView>(window, QStringLiteral("LBIn0"));
     QVERIFY(list.height() >= 3 * list.fontMetrics().height());
   }
 

@@ -2,13 +2,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
+#include "tests/support/ListRows.h"
 #include "window/CategoryPage.h"
 #include "window/Main.h"
+#include "window/UnitList.h"
 #include "window/WrappingTabControl.h"
 
 namespace {
@@ -27,8 +29,7 @@ struct TShown {
 TShown Shown(const TFMain& window) {
   const auto& tabs = Find<TWrappingTabControl>(window, QStringLiteral("MainPage"));
   const auto* page = qobject_cast<const TCategoryPage*>(tabs.CurrentPage());
-  return {tabs.CurrentIndex(), page ? SelectedUnit(page->InputList()) : -2,
-          page ? SelectedUnit(page->OutputList()) : -2,
+  return {tabs.CurrentIndex(), page ? page->InputList()->Unit() : -2, page ? page->OutputList()->Unit() : -2,
           Find<QComboBox>(window, QStringLiteral("cb_prec")).currentIndex()};
 }
 
@@ -46,8 +47,8 @@ class SavedStateTest : public QObject {
       TFMain first;
       first.show();
       Find<TWrappingTabControl>(first, QStringLiteral("MainPage")).SetCurrentIndex(1);
-      Find<QListWidget>(first, QStringLiteral("LBIn1")).setCurrentRow(2);
-      Find<QListWidget>(first, QStringLiteral("LBOut1")).setCurrentRow(1);
+      ChooseRow(Find<QListView>(first, QStringLiteral("LBIn1")), 2);
+      ChooseRow(Find<QListView>(first, QStringLiteral("LBOut1")), 1);
       Find<QComboBox>(first, QStringLiteral("cb_prec")).setCurrentIndex(3);
       Find<QLineEdit>(first, QStringLiteral("edIn")).setText(QStringLiteral("2,5"));
       first.move(300, 200);

@@ -4,15 +4,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScreen>
 #include <QTest>
 
 #include "conversion/DataFile.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
-#include "window/CategoryPage.h"
 #include "window/Main.h"
+#include "window/UnitList.h"
 #include "window/WrappingTabControl.h"
 
 class StartTest : public QObject {
@@ -36,8 +35,8 @@ class StartTest : public QObject {
     const auto& tabs = Find<TWrappingTabControl>(window, QStringLiteral("MainPage"));
     QCOMPARE(tabs.Count(), bundled.size());
     QCOMPARE(tabs.CurrentIndex(), 0);
-    QCOMPARE(SelectedUnit(&Find<QListWidget>(window, QStringLiteral("LBIn0"))), 0);
-    QCOMPARE(SelectedUnit(&Find<QListWidget>(window, QStringLiteral("LBOut0"))), 0);
+    QCOMPARE(Find<TUnitList>(window, QStringLiteral("LBIn0")).Unit(), 0);
+    QCOMPARE(Find<TUnitList>(window, QStringLiteral("LBOut0")).Unit(), 0);
     QCOMPARE(Find<QComboBox>(window, QStringLiteral("cb_prec")).currentText(), QStringLiteral("-"));
     QCOMPARE(Find<QComboBox>(window, QStringLiteral("cbEval")).currentText(), QStringLiteral("+"));
     QCOMPARE(Find<QLineEdit>(window, QStringLiteral("edIn")).text(), QStringLiteral("1"));

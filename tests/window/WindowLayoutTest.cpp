@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,6 +14,7 @@
 
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
+#include "tests/support/ListRows.h"
 #include "window/CategoryPage.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
@@ -104,7 +105,7 @@ class WindowLayoutTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(tabs.CurrentIndex(), count - 1);
     QCOMPARE(window->findChildren<TCategoryPage*>().size(), 2);
-    QCOMPARE(Find<QListWidget>(*window, QStringLiteral("LBIn%1").arg(count - 1)).count(), 1);
+    QCOMPARE(Find<QListView>(*window, QStringLiteral("LBIn%1").arg(count - 1)).model()->rowCount(), 1);
     QTRY_VERIFY(inSight(count - 1));
     QVERIFY(!inSight(0));
     tabs.TabButton(count - 1)->setFocus();
@@ -166,8 +167,8 @@ class WindowLayoutTest : public QObject {
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     const auto& tabs = Find<TWrappingTabControl>(*window, QStringLiteral("MainPage"));
-    const auto& input = Find<QListWidget>(*window, QStringLiteral("LBIn0"));
-    const auto& output = Find<QListWidget>(*window, QStringLiteral("LBOut0"));
+    const auto& input = Find<QListView>(*window, QStringLiteral("LBIn0"));
+    const auto& output = Find<QListView>(*window, QStringLiteral("LBOut0"));
     const auto& field = Find<QLineEdit>(*window, QStringLiteral("edIn"));
     const QSize list = input.size();
     const int fieldWidth = field.width();
@@ -189,7 +190,7 @@ class WindowLayoutTest : public QObject {
     TGroups groups = window->Document().Groups();
     groups[0].Units[0].Name = QString(300, u'm');
     window->Document().SetGroups(groups);
-    Find<QListWidget>(*window, QStringLiteral("LBIn0")).setCurrentRow(0);
+    ChooseRow(Find<QListView>(*window, QStringLiteral("LBIn0")), 0);
     QCOMPARE(Find<QLabel>(*window, QStringLiteral("lbIn")).text(), QString(300, u'm'));
     QCOMPARE(window->width(), width);
   }

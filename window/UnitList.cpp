@@ -1,0 +1,52 @@
+#include "window/UnitList.h"
+
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
+
+#include "window/UnitListModel.h"
+
+TUnitList::TUnitList(TUnitListModel* model, const QString& name, QWidget* parent)
+    : QListView(parent), FModel(model) {
+  setObjectName(name);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every row is one line of text, or that and a star no taller: with the size of one row known for all,
+  // a long list is laid out without asking each row.
+  setUniformItemSizes(true);
+  const int line = fontMetrics().height();
+  setIconSize(QSize(line, line));
+  setModel(model);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TUnitList::SelectionChanged);
+  // A search lays the rows anew, which forgets the view's selection, not the chosen unit.
+  connect(model, &QAbstractItemModel::modelReset, this, &TUnitList::ShowChosen);
+}
+
+void TUnitList::SetUnit(int unit) {
+  const int before = FUnit;
+  {
+    const QScopedValueRollback setting(FSetting, true);
+    const int row = FModel->RowOf(unit);
+    if (row >= 0)
+      selectionModel()->setCurrentIndex(FModel->index(row), QItemSelectionModel::ClearAndSelect);
+    else
+      selectionModel()->clear();
+  }
+  const bool known = unit >= 0 && unit < FModel->UnitCount();
+  FUnit = known ? unit : -1;
+  if (FUnit != before) emit UnitChanged();
+}
+
+void TUnitList::SelectionChanged() {
+  if (FSetting) return;
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  const int unit = selected.isEmpty() ? -1 : FModel->UnitAt(selected.constFirst().row());
+  if (unit == FUnit) return;
+  FUnit = unit;
+  emit UnitChanged();
+}
+
+void TUnitList::ShowChosen() {
+  const int row = FModel->RowOf(FUnit);
+  if (row < 0) return;
+  const QScopedValueRollback setting(FSetting, true);
+  selectionModel()->setCurrentIndex(FModel->index(row), QItemSelectionModel::ClearAndSelect);
+}
