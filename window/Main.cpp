@@ -6,6 +6,7 @@
 #include "help/HelpWindow.h"
 #include "info/KRUtils.h"
 #include "ui/ErrorReport.h"
+#include "window/BusyCursor.h"
 #include "window/CategoryPage.h"
 #include "window/ExpressionPicker.h"
 #include "window/InputEdit.h"
@@ -63,6 +64,7 @@ TFMain::~TFMain() {
 }
 
 void TFMain::FormCreate() {
+  const TBusyCursor busy(this);
   // The aids come from the saved state also when the data file cannot be read, so closing keeps them.
   const auto aids = qScopeGuard([this] { LoadAids(); });
   FDocument.OpenUserCatalogue(Params);

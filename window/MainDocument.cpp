@@ -2,6 +2,7 @@
 #include "window/Main.h"
 
 #include "ui/UserDialogs.h"
+#include "window/BusyCursor.h"
 #include "window/CategoryPage.h"
 #include "window/InputEdit.h"
 #include "window/UnitList.h"
@@ -19,7 +20,9 @@ void TFMain::actNewExecute() {
 void TFMain::actOpenExecute() {
   if (!SaveChangesFirst()) return;
   const QString name = UserDialogs().OpenFileName(this, FileName());
-  if (!name.isEmpty()) FDocument.Load(name);
+  if (name.isEmpty()) return;
+  const TBusyCursor busy(this);
+  FDocument.Load(name);
 }
 
 void TFMain::actSaveExecute() {
