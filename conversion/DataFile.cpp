@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <optional>
 
@@ -72,23 +73,61 @@ QList<TSection> ReadSections(QStringView text) {
   return sections;
 }
 
+// A unit's name as name lookup compares it: equal, and hashed alike, exactly when the names' NameKeys are
+// equal, without making a folded copy of each name. Folding goes code point by code point, one to one, so
+// comparing without regard to case is comparing the folded names.
+struct TFoldedName {
+  QStringView Name;
+
+  bool operator==(const TFoldedName& other) const {
+    return Name.compare(other.Name, Qt::CaseInsensitive) == 0;
+  }
+};
+
+size_t qHash(const TFoldedName& key, size_t seed) {
+  QtPrivate::QHashCombine combine;
+  const QStringView name = key.Name;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    char32_t point = name[i].unicode();
+    if (QChar::isHighSurrogate(point) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+      point = QChar::surrogateToUcs4(name[i], name[i + 1]);
+      ++i;
+    }
+    seed = combine(seed, QChar::toCaseFolded(point));
+  }
+  return seed;
+}
+
+// True when a line has no "=" or repeats an earlier name, so that some line's definition is another's.
+bool NeedsLookUp(const QList<TUnitLine>& lines) {
+  QSet<TFoldedName> names;
+  names.reserve(lines.size());
+  for (const TUnitLine& line : lines) {
+    const qsizetype known = names.size();
+    if (line.HasEquals) names.insert({line.Name});
+    if (names.size() == known) return true;
+  }
+  return false;
+}
+
 // Each line's name gets the definition of the last line of that name, or "0" when none has one.
 QList<TDataRec> UnitsOf(const TSection& section) {
-  const qsizetype count = section.Lines.size();
-  QStringList keys;
-  keys.reserve(count);
-  QHash<QString, QStringView> definitions;
-  definitions.reserve(count);
-  for (const TUnitLine& line : section.Lines) {
-    keys.append(NameKey(line.Name));
-    if (line.HasEquals) definitions.insert(keys.back(), line.Value);
-  }
   QList<TDataRec> units;
-  units.reserve(count);
-  for (qsizetype i = 0; i < count; ++i) {
-    const auto found = definitions.constFind(keys[i]);
-    units.append({section.Lines[i].Name.toString(),
-                  found == definitions.cend() ? QStringLiteral("0") : found->toString()});
+  units.reserve(section.Lines.size());
+  // Usually every line has a name of its own and a definition: then each keeps its own, and no table of
+  // definitions is made.
+  if (!NeedsLookUp(section.Lines)) {
+    for (const TUnitLine& line : section.Lines) units.append({line.Name.toString(), line.Value.toString()});
+    return units;
+  }
+  QHash<TFoldedName, QStringView> definitions;
+  definitions.reserve(section.Lines.size());
+  for (const TUnitLine& line : section.Lines)
+    if (line.HasEquals) definitions.insert({line.Name}, line.Value);
+  for (const TUnitLine& line : section.Lines) {
+    const auto found = definitions.constFind({line.Name});
+    units.append(
+        {line.Name.toString(), found == definitions.cend() ? QStringLiteral("0") : found->toString()});
   }
   return units;
 }
@@ -182,7 +221,8 @@ std::optional<QByteArray> ReadWholeFile(const QString& path) {
 }
 
 TDiskContent ContentOf(QByteArrayView bytes) {
-  return {true, bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+  // Not kept anywhere but in memory, so any sound digest serves; BLAKE2b takes half the time of SHA-256.
+  return {true, bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256)};
 }
 
 }  // namespace

@@ -46,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "[L]{m|1000000}{M|1000000}"},
         TParseCase{"AccentedUnitNamesCompareWithoutCase", "[D\xE9lka]\r\n\xE8tvr\x9D=1\r\n\xC8TVR\x8D=2\r\n",
                    "[Délka]{čtvrť|2}{ČTVRŤ|2}"},
+        // Names are the same name when their letters fold alike, one by one: a final sigma and a Kelvin sign
+        // like their letters, a Deseret capital (two UTF-16 units) like its small letter, and "ß" not like
+        // "ss".
+        TParseCase{"EveryAlphabetComparesWithoutCase",
+                   "\xEF\xBB\xBF[L]\r\n\xCF\x83=1\r\n\xCF\x82=2\r\nk=3\r\n\xE2\x84\xAA=4\r\n"
+                   "\xF0\x90\x90\x80=5\r\n\xF0\x90\x90\xA8=6\r\nss=7\r\n\xC3\x9F=8\r\n",
+                   "[L]{σ|2}{ς|2}{k|4}{\u212A|4}{𐐀|6}{𐐨|6}{ss|7}{ß|8}"},
         TParseCase{"AccentedSectionNamesCompareWithoutCase",
                    "[\xC8"
                    "as]\r\na=1\r\n[\xE8"
