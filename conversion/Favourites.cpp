@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "conversion/Catalogue.h"
 #include "conversion/SavedLine.h"
 
@@ -22,6 +24,18 @@ QString TFavourites::ToText() const {
 
 bool TFavourites::Contains(const QString& category, const QString& unit) const {
   return FKeys.contains(Key(category, unit));
+}
+
+QSet<int> TFavourites::StarredUnits(const TGroupRec& category) const {
+  QSet<int> starred;
+  // Most categories hold no star, and a large one need not have every unit's key made to learn that.
+  const QString prefix = Key(category.Name, QString());
+  if (std::none_of(FKeys.cbegin(), FKeys.cend(),
+                   [&prefix](const QString& key) { return key.startsWith(prefix); }))
+    return starred;
+  for (int unit = 0; unit < category.Units.size(); ++unit)
+    if (FKeys.contains(prefix + SavedField(category.Units[unit].Name))) starred.insert(unit);
+  return starred;
 }
 
 void TFavourites::Toggle(const QString& category, const QString& unit) {

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+struct TGroupRec;
+
 class TFavourites {
  public:
   // The saved text: one "category TAB unit" a line.
@@ -12,6 +14,8 @@ class TFavourites {
   QString ToText() const;
 
   bool Contains(const QString& category, const QString& unit) const;
+  // The indices of the category's starred units.
+  QSet<int> StarredUnits(const TGroupRec& category) const;
   // Stars an unstarred unit and unstars a starred one.
   void Toggle(const QString& category, const QString& unit);
 

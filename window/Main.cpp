@@ -116,7 +116,7 @@ void TFMain::BuildPages() {
     // Made when first shown; every change of the catalogue builds the tabs again, so the number holds.
     MainPage->AddTab(groups[number].Name, [this, number = static_cast<int>(number)] {
       const TGroupRec& category = FDocument.Groups()[number];
-      auto* page = new TCategoryPage(number, category, StarredUnits(category), Scaled(140));
+      auto* page = new TCategoryPage(number, category, FFavourites.StarredUnits(category), Scaled(140));
       connect(page->InputList(), &TUnitList::UnitChanged, this, &TFMain::Convert);
       connect(page->OutputList(), &TUnitList::UnitChanged, this, &TFMain::Convert);
       connect(page->SwapButton(), &QPushButton::clicked, actSwap, &QAction::trigger);

@@ -9,7 +9,6 @@
 #include "conversion/Params.h"
 
 #include <QMainWindow>
-#include <QSet>
 
 class QAction;
 class QActionGroup;
@@ -123,7 +122,6 @@ class TFMain : public QMainWindow {
   void RecordHistory();
   void ShowHistoryMenu();
   void RestoreFromHistory(const THistoryEntry& entry);
-  QSet<int> StarredUnits(const TGroupRec& category) const;
 
   void ShowCaption();
 

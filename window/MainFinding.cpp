@@ -163,13 +163,6 @@ void TFMain::actSearchExecute() {
   edSearch->selectAll();
 }
 
-QSet<int> TFMain::StarredUnits(const TGroupRec& category) const {
-  QSet<int> starred;
-  for (int unit = 0; unit < category.Units.size(); ++unit)
-    if (FFavourites.Contains(category.Name, category.Units[unit].Name)) starred.insert(unit);
-  return starred;
-}
-
 void TFMain::ToggleStar(int unit) {
   const int category = MainPage->CurrentIndex();
   if (category < 0) return;

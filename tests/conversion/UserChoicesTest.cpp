@@ -62,6 +62,24 @@ TEST(FavouritesTest, ToggleAndSurviveTheirText) {
   EXPECT_FALSE(read.Contains("Objem", "palec, coul (in)"));
 }
 
+// The stars of one category, by the units' indices; the category's name without regard to case, the
+// unit's exactly, and a star of a like-named category elsewhere does not count.
+TEST(FavouritesTest, StarredUnitsOfACategory) {
+  TFavourites favourites;
+  favourites.Toggle("Délka", "palec, coul (in)");
+  favourites.Toggle("DÉLKA", "stopa (ft)");
+  favourites.Toggle("Délka 2", "metr (m)");
+  favourites.Toggle("Objem", "metr (m)");
+  const TGroupRec length{"délka",
+                         {{"metr (m)", "1"},
+                          {"palec, coul (in)", "0.0254"},
+                          {"Stopa (ft)", "0.3048"},
+                          {"stopa (ft)", "0.3048"}}};
+  EXPECT_EQ(favourites.StarredUnits(length), (QSet<int>{1, 3}));
+  EXPECT_EQ(favourites.StarredUnits({"Hmotnost", {{"metr (m)", "1"}}}), QSet<int>());
+  EXPECT_EQ(TFavourites().StarredUnits(length), QSet<int>());
+}
+
 TEST(HistoryTest, KeepsTheNewestTwentyOnceEach) {
   THistory history;
   for (int i = 0; i < 25; ++i) history.Add({QString::number(i), "Délka", "metr (m)", "kilometr (km)", "x"});
