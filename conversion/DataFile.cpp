@@ -16,61 +16,84 @@ namespace {
 
 constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
 
-// One stored line of a section. A line without "=" has no name and finds no definition of its own.
+// A data file's text as the reader walks it: its bytes, split into lines and trimmed as they are, for every
+// character that ends, trims or splits a line is one byte below 128 in both encodings a file may have.
+// Only what the catalogue keeps is decoded, straight into the strings it keeps: a large file needs no
+// decoded copy of itself.
+class TFileText {
+ public:
+  TFileText(QByteArrayView bytes, bool utf8) : FBytes(bytes), FUtf8(utf8) {
+    if (!utf8) return;
+    FBytes = FBytes.sliced(Utf8Bom.size());
+    // Decoding the whole text would drop a second mark as well, though no later one.
+    if (FBytes.startsWith(Utf8Bom)) FBytes = FBytes.sliced(Utf8Bom.size());
+  }
+
+  QByteArrayView Bytes() const { return FBytes; }
+  QString Decoded(QByteArrayView part) { return FUtf8 ? QString(FDecoder.decode(part)) : FromCodePage(part); }
+
+ private:
+  QByteArrayView FBytes;
+  bool FUtf8;
+  // Each part on its own, a mark at its start kept as the character it is within the text.
+  QStringDecoder FDecoder{QStringDecoder::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
+};
+
+// One line of a section. A line without "=" has no name and finds no definition of its own.
 struct TUnitLine {
-  QStringView Name;
-  QStringView Value;
+  QByteArrayView Name;
+  QByteArrayView Value;
   bool HasEquals = false;
 };
 
 struct TSection {
-  QStringView Name;
-  QList<TUnitLine> Lines;
+  QString Name;
+  QList<TDataRec> Units;
+  QList<bool> HasEquals;  // per unit
 };
 
 bool IsTrimmedAway(QChar c) {
   return c.unicode() <= 32;
 }
 
-TUnitLine SplitUnitLine(QStringView line) {
-  const qsizetype equals = line.indexOf(u'=');
+QByteArrayView Trimmed(QByteArrayView bytes) {
+  while (!bytes.isEmpty() && static_cast<uchar>(bytes.front()) <= 32) bytes = bytes.sliced(1);
+  while (!bytes.isEmpty() && static_cast<uchar>(bytes.back()) <= 32) bytes.chop(1);
+  return bytes;
+}
+
+TUnitLine SplitUnitLine(QByteArrayView line) {
+  const qsizetype equals = line.indexOf('=');
   if (equals < 0) return {};
-  return {TrimmedForFile(line.first(equals)), TrimmedForFile(line.sliced(equals + 1)), true};
+  return {Trimmed(line.first(equals)), Trimmed(line.sliced(equals + 1)), true};
 }
 
 // Every line that counts, trimmed: not empty and not a comment.
 template <typename Visit>
-void ForEachLine(QStringView text, Visit visit) {
+void ForEachLine(QByteArrayView text, Visit visit) {
   qsizetype start = 0;
   while (start <= text.size()) {
     qsizetype end = start;
-    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
-    const QStringView line = TrimmedForFile(text.sliced(start, end - start));
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    const QByteArrayView line = Trimmed(text.sliced(start, end - start));
     start = end + 1;
-    if (!line.isEmpty() && line.front() != u';') visit(line);
+    if (!line.isEmpty() && line.front() != ';') visit(line);
   }
 }
 
-bool HoldsLines(QStringView text) {
+bool HoldsLines(QByteArrayView text) {
   bool holds = false;
-  ForEachLine(text, [&holds](QStringView) { holds = true; });
+  ForEachLine(text, [&holds](QByteArrayView) { holds = true; });
   return holds;
 }
 
-bool IsHeader(QStringView line) {
-  return line.front() == u'[' && line.back() == u']';
+bool IsHeader(QByteArrayView line) {
+  return line.front() == '[' && line.back() == ']';
 }
 
-// Sections in file order; lines before the first header are dropped.
-QList<TSection> ReadSections(QStringView text) {
-  QList<TSection> sections;
-  ForEachLine(text, [&sections](QStringView line) {
-    if (IsHeader(line))
-      sections.append({TrimmedForFile(line.sliced(1, line.size() - 2)), {}});
-    else if (!sections.isEmpty())
-      sections.back().Lines.append(SplitUnitLine(line));
-  });
-  return sections;
+QByteArrayView HeaderName(QByteArrayView header) {
+  return Trimmed(header.sliced(1, header.size() - 2));
 }
 
 // A unit's name as name lookup compares it: equal, and hashed alike, exactly when the names' NameKeys are
@@ -98,47 +121,57 @@ size_t qHash(const TFoldedName& key, size_t seed) {
   return seed;
 }
 
-// True when a line has no "=" or repeats an earlier name, so that some line's definition is another's.
-bool NeedsLookUp(const QList<TUnitLine>& lines) {
+bool RepeatsAName(const QList<TDataRec>& units) {
   QSet<TFoldedName> names;
-  names.reserve(lines.size());
-  for (const TUnitLine& line : lines) {
+  names.reserve(units.size());
+  for (const TDataRec& unit : units) {
     const qsizetype known = names.size();
-    if (line.HasEquals) names.insert({line.Name});
+    names.insert({unit.Name});
     if (names.size() == known) return true;
   }
   return false;
 }
 
-// Each line's name gets the definition of the last line of that name, or "0" when none has one.
-QList<TDataRec> UnitsOf(const TSection& section) {
-  QList<TDataRec> units;
-  units.reserve(section.Lines.size());
-  // Usually every line has a name of its own and a definition: then each keeps its own, and no table of
-  // definitions is made.
-  if (!NeedsLookUp(section.Lines)) {
-    for (const TUnitLine& line : section.Lines) units.append({line.Name.toString(), line.Value.toString()});
-    return units;
-  }
-  QHash<TFoldedName, QStringView> definitions;
-  definitions.reserve(section.Lines.size());
-  for (const TUnitLine& line : section.Lines)
-    if (line.HasEquals) definitions.insert({line.Name}, line.Value);
-  for (const TUnitLine& line : section.Lines) {
-    const auto found = definitions.constFind({line.Name});
-    units.append(
-        {line.Name.toString(), found == definitions.cend() ? QStringLiteral("0") : found->toString()});
-  }
-  return units;
+// Each unit gets the definition of the last line of its name, or "0" when none has one. Usually every line
+// has a name of its own and a definition and keeps its own: the table of definitions is made only when a
+// name repeats or a line lacks "=".
+void SettleDefinitions(TSection& section) {
+  if (!section.HasEquals.contains(false) && !RepeatsAName(section.Units)) return;
+  QHash<TFoldedName, QString> definitions;
+  definitions.reserve(section.Units.size());
+  for (qsizetype i = 0; i < section.Units.size(); ++i)
+    if (section.HasEquals[i]) definitions.insert({section.Units[i].Name}, section.Units[i].Value);
+  for (TDataRec& unit : section.Units) unit.Value = definitions.value({unit.Name}, QStringLiteral("0"));
 }
 
-QString DecodeDataFile(QByteArrayView bytes) {
+// Sections in file order, their units read as their lines stand; lines before the first header are dropped.
+QList<TSection> ReadSections(TFileText& text) {
+  QList<TSection> sections;
+  ForEachLine(text.Bytes(), [&sections, &text](QByteArrayView line) {
+    if (IsHeader(line)) {
+      sections.append({text.Decoded(HeaderName(line)), {}, {}});
+    } else if (!sections.isEmpty()) {
+      const TUnitLine unit = SplitUnitLine(line);
+      TSection& section = sections.back();
+      section.Units.append({text.Decoded(unit.Name), unit.HasEquals ? text.Decoded(unit.Value) : QString()});
+      section.HasEquals.append(unit.HasEquals);
+    }
+  });
+  for (TSection& section : sections) {
+    // The catalogue keeps the list for the whole run, without room to grow.
+    section.Units.squeeze();
+    SettleDefinitions(section);
+  }
+  return sections;
+}
+
+// A file's text as it is, however odd: cut at a NUL byte, and what is not UTF-8 after its mark replaced.
+TFileText LenientText(QByteArrayView bytes) {
   if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0) bytes = bytes.first(zero);
-  if (bytes.startsWith(Utf8Bom)) return QString::fromUtf8(bytes.sliced(Utf8Bom.size()));
-  return FromCodePage(bytes);
+  return TFileText(bytes, bytes.startsWith(Utf8Bom));
 }
 
-TGroups GroupsOf(QStringView text) {
+TGroups GroupsOf(TFileText& text) {
   const QList<TSection> sections = ReadSections(text);
 
   // A repeated section name hands the last section of that name to every category of the name.
@@ -146,15 +179,10 @@ TGroups GroupsOf(QStringView text) {
   lastSection.reserve(sections.size());
   for (qsizetype i = 0; i < sections.size(); ++i) lastSection.insert(NameKey(sections[i].Name), i);
 
-  QHash<qsizetype, QList<TDataRec>> unitsBySection;
   TGroups groups;
   groups.reserve(sections.size());
-  for (const TSection& section : sections) {
-    const qsizetype source = lastSection.value(NameKey(section.Name));
-    auto units = unitsBySection.constFind(source);
-    if (units == unitsBySection.cend()) units = unitsBySection.insert(source, UnitsOf(sections[source]));
-    groups.append({section.Name.toString(), *units});
-  }
+  for (const TSection& section : sections)
+    groups.append({section.Name, sections[lastSection.value(NameKey(section.Name))].Units});
   return groups;
 }
 
@@ -189,14 +217,13 @@ qsizetype FirstLineNotUtf8(QByteArrayView bytes) {
 
 // The text of a file's bytes, refused where decoding would drop or replace what the file holds: the
 // next save would lose it for good.
-QString DecodeStrictly(const QString& path, QByteArrayView bytes) {
+TFileText StrictText(const QString& path, QByteArrayView bytes) {
   if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0)
     throw EFileError::NulCharacter(path, LineAt(bytes, zero));
-  if (!bytes.startsWith(Utf8Bom)) return FromCodePage(bytes);
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-  QString text = decoder.decode(bytes.sliced(Utf8Bom.size()));
-  if (decoder.hasError()) throw EFileError::NotUtf8(path, FirstLineNotUtf8(bytes));
-  return text;
+  const bool utf8 = bytes.startsWith(Utf8Bom);
+  if (utf8 && !IsValidUtf8(bytes.sliced(Utf8Bom.size())))
+    throw EFileError::NotUtf8(path, FirstLineNotUtf8(bytes));
+  return TFileText(bytes, utf8);
 }
 
 // The whole file, or nothing when it does not exist. Only a regular file is opened: a FIFO would wait
@@ -234,22 +261,25 @@ QStringView TrimmedForFile(QStringView text) {
 }
 
 TGroups ParseDataFile(QByteArrayView bytes) {
-  return GroupsOf(DecodeDataFile(bytes));
+  TFileText text = LenientText(bytes);
+  return GroupsOf(text);
 }
 
 QList<TRepeatedSection> RepeatedSections(QByteArrayView bytes) {
   QList<TRepeatedSection> counted;
   QHash<QString, qsizetype> slot;
-  const QString text = DecodeDataFile(bytes);
-  for (const TSection& section : ReadSections(text)) {
-    const QString key = NameKey(section.Name);
+  TFileText text = LenientText(bytes);
+  ForEachLine(text.Bytes(), [&](QByteArrayView line) {
+    if (!IsHeader(line)) return;
+    const QString name = text.Decoded(HeaderName(line));
+    const QString key = NameKey(name);
     auto found = slot.constFind(key);
     if (found == slot.cend()) {
       found = slot.insert(key, counted.size());
-      counted.append({section.Name.toString(), 0});
+      counted.append({name, 0});
     }
     ++counted[*found].Count;
-  }
+  });
   counted.removeIf([](const TRepeatedSection& section) { return section.Count < 2; });
   return counted;
 }
@@ -281,10 +311,10 @@ TGroups ReadDataFile(const QString& path, TDiskContent* content) {
     if (content) *content = {};
     return {};
   }
-  const QString text = DecodeStrictly(path, *bytes);
+  TFileText text = StrictText(path, *bytes);
   TGroups groups = GroupsOf(text);
   // Lines but no header: whatever the file is, it is no catalogue, and saving would put one in its place.
-  if (groups.isEmpty() && HoldsLines(text)) throw EFileError::NoCategory(path);
+  if (groups.isEmpty() && HoldsLines(text.Bytes())) throw EFileError::NoCategory(path);
   if (content) *content = ContentOf(*bytes);
   return groups;
 }

@@ -75,7 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "[Teplota]{°C|X+273.15|X-273.15}"},
         // The byte-order mark neither hides the first header nor turns into a character of it.
         TParseCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF[\xCE\xA9]\r\n\xC3\xA5=1\r\n[B]\r\nb=2\r\n",
-                   "[Ω]{å|1}[B]{b|2}"}),
+                   "[Ω]{å|1}[B]{b|2}"},
+        // Decoding drops a mark that follows the first at once, and keeps one further on as a character.
+        TParseCase{"Utf8SecondByteOrderMark",
+                   "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\n\xEF\xBB\xBF"
+                   "a=\xEF\xBB\xBF\r\n",
+                   "[A]{\xEF\xBB\xBF"
+                   "a|\xEF\xBB\xBF}"},
+        TParseCase{"BytesThatAreNotUtf8BecomeReplacements", "\xEF\xBB\xBF[A]\r\n\xC3=\xFF\r\n",
+                   "[A]{\xEF\xBF\xBD|\xEF\xBF\xBD}"}),
     [](const testing::TestParamInfo<TParseCase>& param) { return param.param.Title; });
 
 const TGroups TwoByTwo = {{"Délka", {{"metr", "1"}, {"palec", "0.0254"}}},
