@@ -20,6 +20,11 @@ struct TGroupRec {
   bool operator==(const TGroupRec&) const = default;
 };
 
+// Both are moved in memory as they stand, as their strings and lists are: a growing list of 100,000 units
+// is reallocated, not copied unit by unit.
+Q_DECLARE_TYPEINFO(TDataRec, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TGroupRec, Q_RELOCATABLE_TYPE);
+
 using TGroups = QList<TGroupRec>;
 
 // Category and unit names are one and the same name when their keys are equal: letter case does not count.
