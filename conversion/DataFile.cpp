@@ -4,9 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "conversion/AtomicWrite.h"
 #include "conversion/CodePage.h"
@@ -121,14 +122,18 @@ size_t qHash(const TFoldedName& key, size_t seed) {
   return seed;
 }
 
+// True when two units have one name to name lookup. Their hashes are sorted, which takes a fraction of the
+// time and memory a set of 100,000 names would; only names whose hashes meet are compared.
 bool RepeatsAName(const QList<TDataRec>& units) {
-  QSet<TFoldedName> names;
-  names.reserve(units.size());
-  for (const TDataRec& unit : units) {
-    const qsizetype known = names.size();
-    names.insert({unit.Name});
-    if (names.size() == known) return true;
-  }
+  QList<std::pair<size_t, qsizetype>> hashes;
+  hashes.reserve(units.size());
+  for (qsizetype i = 0; i < units.size(); ++i) hashes.append({qHash(TFoldedName{units[i].Name}, 0), i});
+  std::sort(hashes.begin(), hashes.end());
+  for (qsizetype first = 0; first < hashes.size(); ++first)
+    for (qsizetype other = first + 1; other < hashes.size() && hashes[other].first == hashes[first].first;
+         ++other)
+      if (TFoldedName{units[hashes[first].second].Name} == TFoldedName{units[hashes[other].second].Name})
+        return true;
   return false;
 }
 
@@ -144,12 +149,29 @@ void SettleDefinitions(TSection& section) {
   for (TDataRec& unit : section.Units) unit.Value = definitions.value({unit.Name}, QStringLiteral("0"));
 }
 
+// The number of unit lines of each section, so that the catalogue's lists are made at their size at once:
+// grown, they would keep room they never use, or be copied to give it back.
+QList<qsizetype> UnitLineCounts(QByteArrayView text) {
+  QList<qsizetype> counts;
+  ForEachLine(text, [&counts](QByteArrayView line) {
+    if (IsHeader(line))
+      counts.append(0);
+    else if (!counts.isEmpty())
+      ++counts.back();
+  });
+  return counts;
+}
+
 // Sections in file order, their units read as their lines stand; lines before the first header are dropped.
 QList<TSection> ReadSections(TFileText& text) {
+  const QList<qsizetype> counts = UnitLineCounts(text.Bytes());
   QList<TSection> sections;
-  ForEachLine(text.Bytes(), [&sections, &text](QByteArrayView line) {
+  sections.reserve(counts.size());
+  ForEachLine(text.Bytes(), [&sections, &text, &counts](QByteArrayView line) {
     if (IsHeader(line)) {
       sections.append({text.Decoded(HeaderName(line)), {}, {}});
+      sections.back().Units.reserve(counts[sections.size() - 1]);
+      sections.back().HasEquals.reserve(counts[sections.size() - 1]);
     } else if (!sections.isEmpty()) {
       const TUnitLine unit = SplitUnitLine(line);
       TSection& section = sections.back();
@@ -157,11 +179,7 @@ QList<TSection> ReadSections(TFileText& text) {
       section.HasEquals.append(unit.HasEquals);
     }
   });
-  for (TSection& section : sections) {
-    // The catalogue keeps the list for the whole run, without room to grow.
-    section.Units.squeeze();
-    SettleDefinitions(section);
-  }
+  for (TSection& section : sections) SettleDefinitions(section);
   return sections;
 }
 
