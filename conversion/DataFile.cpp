@@ -8,7 +8,6 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "conversion/AtomicWrite.h"
 #include "conversion/CodePage.h"
@@ -130,26 +129,22 @@ size_t qHash(const TFoldedName& key, size_t seed) {
   return qHashBits(folded.data(), static_cast<size_t>(folded.size()) * sizeof(char16_t), seed);
 }
 
-// True when two units have one name to name lookup. Their hashes are sorted, which takes a fraction of the
-// time and memory a set of 100,000 names would; only names whose hashes meet are compared.
-bool RepeatsAName(const QList<TDataRec>& units) {
-  QList<std::pair<size_t, qsizetype>> hashes;
+// False when every unit has a name of its own to name lookup, true when two may share one. The names'
+// hashes are sorted, which takes a fraction of the time and memory a set of 100,000 names would; two
+// names of one hash count as one name, and the look-up that follows tells them apart.
+bool MayRepeatAName(const QList<TDataRec>& units) {
+  QList<size_t> hashes;
   hashes.reserve(units.size());
-  for (qsizetype i = 0; i < units.size(); ++i) hashes.append({qHash(TFoldedName{units[i].Name}, 0), i});
+  for (const TDataRec& unit : units) hashes.append(qHash(TFoldedName{unit.Name}, 0));
   std::sort(hashes.begin(), hashes.end());
-  for (qsizetype first = 0; first < hashes.size(); ++first)
-    for (qsizetype other = first + 1; other < hashes.size() && hashes[other].first == hashes[first].first;
-         ++other)
-      if (TFoldedName{units[hashes[first].second].Name} == TFoldedName{units[hashes[other].second].Name})
-        return true;
-  return false;
+  return std::adjacent_find(hashes.cbegin(), hashes.cend()) != hashes.cend();
 }
 
 // Each unit gets the definition of the last line of its name, or "0" when none has one. Usually every line
 // has a name of its own and a definition and keeps its own: the table of definitions is made only when a
-// name repeats or a line lacks "=".
+// name may repeat or a line lacks "=".
 void SettleDefinitions(TSection& section) {
-  if (!section.HasEquals.contains(false) && !RepeatsAName(section.Units)) return;
+  if (!section.HasEquals.contains(false) && !MayRepeatAName(section.Units)) return;
   QHash<TFoldedName, QString> definitions;
   definitions.reserve(section.Units.size());
   for (qsizetype i = 0; i < section.Units.size(); ++i)
