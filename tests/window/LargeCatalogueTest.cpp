@@ -26,6 +26,15 @@ QString Catalogue(int largeUnits) {
   return text;
 }
 
+// Under AddressSanitizer the heap is the sanitizer's own, which malloc's figures do not see.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool HeapIsMalloc = false;
+#elif defined(__has_feature)
+constexpr bool HeapIsMalloc = !__has_feature(address_sanitizer);
+#else
+constexpr bool HeapIsMalloc = true;
+#endif
+
 qint64 HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<qint64>(info.uordblks + info.hblkhd);
@@ -85,6 +94,7 @@ class LargeCatalogueTest : public QObject {
   // Showing a tab of 20,000 units makes no item, no copy of a name, per unit: what each list's layout
   // keeps per row is all, some 30 bytes for the two. Lists of items would take over 400.
   void aLargeCategoryCostsItsListsLittleMemory() {
+    if (!HeapIsMalloc) QSKIP("the sanitizer keeps the heap");
     constexpr int Units = 20000;
     Start(Units);
     QApplication::processEvents();
