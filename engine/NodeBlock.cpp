@@ -34,13 +34,21 @@ IValueRef TNodeBlock::Keep(IValueRef node) {
 void* TNodeBlock::Take(std::size_t objectBytes) {
   static_assert(sizeof(TEntry) % Alignment == 0);
   const std::size_t bytes = sizeof(TEntry) + RoundUp(objectBytes, Alignment);
-  if (static_cast<std::size_t>(Limit - Free) < bytes) return TakeFromNewChunk(bytes);
+  if (static_cast<std::size_t>(Limit - Free) < bytes) StartChunk();
   void* object = Free + sizeof(TEntry);
   Free += bytes;
   return object;
 }
 
-void* TNodeBlock::TakeFromNewChunk(std::size_t bytes) {
+void* TNodeBlock::TakePlain(std::size_t objectBytes) {
+  const std::size_t bytes = RoundUp(objectBytes, Alignment);
+  if (static_cast<std::size_t>(Limit - Free) < bytes) StartChunk();
+  void* object = Free;
+  Free += bytes;
+  return object;
+}
+
+void TNodeBlock::StartChunk() {
   constexpr std::size_t header = RoundUp(sizeof(TChunk), Alignment);
   static_assert(header + sizeof(TEntry) + MaxObjectBytes <= ChunkBytes);
   auto* chunk = static_cast<TChunk*>(TakeChunk());
@@ -48,9 +56,6 @@ void* TNodeBlock::TakeFromNewChunk(std::size_t bytes) {
   Chunks = chunk;
   Free = reinterpret_cast<std::byte*>(chunk) + header;
   Limit = reinterpret_cast<std::byte*>(chunk) + ChunkBytes;
-  void* object = Free + sizeof(TEntry);
-  Free += bytes;
-  return object;
 }
 
 // Only an object that was made is entered, so a constructor that fails leaves nothing to destroy.

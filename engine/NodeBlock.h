@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/ExpEval.h"
+#include "engine/Platform.h"
 
 class TNodeBlock {
  public:
@@ -25,6 +26,15 @@ class TNodeBlock {
     void* place = Take(sizeof(T));
     T* node = new (place) T(std::forward<TArgs>(args)...);
     Enter(place, [](void* object) { static_cast<T*>(object)->~T(); });
+    return IValueRef(IValueRef(), node);
+  }
+
+  // A node whose destructor has nothing to do here: it owns nothing, and its links to other nodes are
+  // references that count nothing. The block only gives it room, and drops it with the rest unvisited.
+  template <class T, class... TArgs>
+  IValueRef MakePlain(TArgs&&... args) {
+    static_assert(sizeof(T) <= MaxObjectBytes);
+    T* node = new (TakePlain(sizeof(T))) T(std::forward<TArgs>(args)...);
     return IValueRef(IValueRef(), node);
   }
 
@@ -48,8 +58,9 @@ class TNodeBlock {
 
   // Room for an entry and an object of the size, aligned; the object's place.
   void* Take(std::size_t objectBytes);
+  void* TakePlain(std::size_t objectBytes);
   void Enter(void* object, TDestroy destroy);
-  void* TakeFromNewChunk(std::size_t bytes);
+  VELMORA_NOINLINE void StartChunk();
 
   TEntry* Last = nullptr;
   TChunk* Chunks = nullptr;
