@@ -2,14 +2,6 @@
 
 #include "engine/NodeAllocator.h"
 
-namespace {
-
-constexpr std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
-  return (bytes + alignment - 1) / alignment * alignment;
-}
-
-}  // namespace
-
 TNodeBlock::~TNodeBlock() {
   for (TEntry* entry = Last; entry != nullptr;) {
     TEntry* const previous = entry->Previous;
@@ -36,14 +28,6 @@ void* TNodeBlock::Take(std::size_t objectBytes) {
   const std::size_t bytes = sizeof(TEntry) + RoundUp(objectBytes, Alignment);
   if (static_cast<std::size_t>(Limit - Free) < bytes) StartChunk();
   void* object = Free + sizeof(TEntry);
-  Free += bytes;
-  return object;
-}
-
-void* TNodeBlock::TakePlain(std::size_t objectBytes) {
-  const std::size_t bytes = RoundUp(objectBytes, Alignment);
-  if (static_cast<std::size_t>(Limit - Free) < bytes) StartChunk();
-  void* object = Free;
   Free += bytes;
   return object;
 }

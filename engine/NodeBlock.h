@@ -11,6 +11,10 @@
 #include "engine/ExpEval.h"
 #include "engine/Platform.h"
 
+constexpr std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
+  return (bytes + alignment - 1) / alignment * alignment;
+}
+
 class TNodeBlock {
  public:
   // Not defaulted: the memory for the nodes is left as it is, not filled with zeros first.
@@ -58,7 +62,14 @@ class TNodeBlock {
 
   // Room for an entry and an object of the size, aligned; the object's place.
   void* Take(std::size_t objectBytes);
-  void* TakePlain(std::size_t objectBytes);
+  // Inline: the literals and operators of a long text take their room this way by the thousand.
+  void* TakePlain(std::size_t objectBytes) {
+    const std::size_t bytes = RoundUp(objectBytes, Alignment);
+    if (static_cast<std::size_t>(Limit - Free) < bytes) StartChunk();
+    void* object = Free;
+    Free += bytes;
+    return object;
+  }
   void Enter(void* object, TDestroy destroy);
   VELMORA_NOINLINE void StartChunk();
 

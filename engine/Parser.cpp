@@ -335,13 +335,22 @@ void TParser::AddParameter(TParameterList& params, IValueRef& param) {
   params.Add(Link(std::move(param)));
 }
 
-// The node of a name: a built-in function, else the resolver's answer.
+// The node of a name: a built-in function, else the resolver's answer. The built-in names are short, so
+// a name is upper-cased on the stack and becomes a string only for the resolver or a message.
 IValueRef TParser::Call(std::string_view name, TParameterListPtr& params) {
-  const std::string upperName = AsciiUpper(std::string(name));
-  IValueRef node = CreateFunction(upperName, params);
-  if (!node && Resolver) node = Resolver(upperName, params);
-  if (!node) return Fail(TFault::Expression, "Unknown Identifier " + upperName);
-  if (!node->ValidParameters()) return Fail(TFault::Expression, "Invalid parameters to " + upperName);
+  char buffer[16];
+  IValueRef node;
+  if (name.size() <= sizeof buffer) {
+    std::transform(name.begin(), name.end(), buffer, [](char c) { return AsciiUpper(c); });
+    node = CreateFunction(std::string_view(buffer, name.size()), params, *Block);
+  }
+  if (!node) {
+    const std::string upperName = AsciiUpper(std::string(name));
+    if (Resolver) node = Resolver(upperName, params);
+    if (!node) return Fail(TFault::Expression, "Unknown Identifier " + upperName);
+  }
+  if (!node->ValidParameters())
+    return Fail(TFault::Expression, "Invalid parameters to " + AsciiUpper(std::string(name)));
   return node;
 }
 
