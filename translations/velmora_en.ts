@@ -636,7 +636,7 @@ Do you want to save all the same?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>&amp;Zobrazení</source>
+        <source>Zo&amp;brazení</source>
         <translation>&amp;View</translation>
     </message>
     <message>

@@ -89,7 +89,7 @@ void TFMain::CreateFindingAids() {
 }
 
 void TFMain::CreateViewMenu() {
-  auto* view = new QMenu(tr("&Zobrazení"), this);
+  auto* view = new QMenu(tr("Zo&brazení"), this);
   view->setObjectName(QStringLiteral("View1"));
   view->setProperty(HelpContextProperty, hcMainWindow);
   view->addActions({actSearch, actSwap, actAllUnits});
