@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/NodeAllocator.h"
+#include "engine/NodeBlock.h"
 
 constexpr std::array<const char*, 1> ConditionalNames = {"IF"};
 constexpr std::array<const char*, 6> TypeCastNames = {"OBJECT",  "STRING",     "FLOAT",
@@ -115,25 +116,40 @@ constexpr TFunctionIndex BuiltInFunctions;
 }  // namespace
 
 // The checks that may refuse a call run before a node exists, so a refused list stays the caller's;
-// MakeNode moves the list only once the memory is there.
-IValueRef CreateFunction(const std::string& upperName, TParameterListPtr& params) {
+// the maker moves the list only once the memory is there.
+template <class TMaker>
+IValueRef MakeFunction(std::string_view upperName, TParameterListPtr& params, const TMaker& make) {
   const TFunctionEntry& entry = BuiltInFunctions.Find(upperName);
   switch (entry.Kind) {
     case TFunctionKind::Conditional: {
       const TExprType resultType = TConditional::ResultTypeOf(params.get());
-      return MakeNode<TConditional>(std::move(params), resultType);
+      return make.template operator()<TConditional>(std::move(params), resultType);
     }
     case TFunctionKind::TypeCast: {
       const auto targetType = static_cast<TExprType>(entry.Position);
       const TExprType sourceType = TTypeCast::CheckedSourceType(params.get(), targetType);
-      return MakeNode<TTypeCast>(std::move(params), sourceType, targetType);
+      return make.template operator()<TTypeCast>(std::move(params), sourceType, targetType);
     }
     case TFunctionKind::Math:
-      return MakeNode<TMathExpression>(std::move(params), static_cast<TMathFunction>(entry.Position));
+      return make.template operator()<TMathExpression>(std::move(params),
+                                                       static_cast<TMathFunction>(entry.Position));
     case TFunctionKind::String:
-      return MakeNode<TStringExpression>(std::move(params), static_cast<TStringFunction>(entry.Position));
+      return make.template operator()<TStringExpression>(std::move(params),
+                                                         static_cast<TStringFunction>(entry.Position));
     case TFunctionKind::None:
       break;
   }
   return nullptr;
+}
+
+IValueRef CreateFunction(const std::string& upperName, TParameterListPtr& params) {
+  return MakeFunction(upperName, params, []<class T>(auto&&... args) -> IValueRef {
+    return MakeNode<T>(std::forward<decltype(args)>(args)...);
+  });
+}
+
+IValueRef CreateFunction(std::string_view upperName, TParameterListPtr& params, TNodeBlock& block) {
+  return MakeFunction(upperName, params, [&block]<class T>(auto&&... args) {
+    return block.Make<T>(std::forward<decltype(args)>(args)...);
+  });
 }

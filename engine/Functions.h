@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/ExpEval.h"
 
@@ -35,6 +36,9 @@ enum TStringFunction : std::uint8_t { sfUpper, sfLower, sfCopy, sfPos, sfLength 
 // name is not built in. A node made takes params over; a refused call (an error) leaves params with the
 // caller, and so does a null answer.
 IValueRef CreateFunction(const std::string& upperName, TParameterListPtr& params);
+// The same, the node made in the block of the expression being parsed, which it then lives and dies with.
+class TNodeBlock;
+IValueRef CreateFunction(std::string_view upperName, TParameterListPtr& params, TNodeBlock& block);
 
 // Base of the function nodes: owns the parameter list of the call, which is absent without parentheses.
 class TFunction : public TExpression {

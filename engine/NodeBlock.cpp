@@ -2,14 +2,6 @@
 
 #include "engine/NodeAllocator.h"
 
-namespace {
-
-constexpr std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
-  return (bytes + alignment - 1) / alignment * alignment;
-}
-
-}  // namespace
-
 TNodeBlock::~TNodeBlock() {
   for (TEntry* entry = Last; entry != nullptr;) {
     TEntry* const previous = entry->Previous;
@@ -34,13 +26,13 @@ IValueRef TNodeBlock::Keep(IValueRef node) {
 void* TNodeBlock::Take(std::size_t objectBytes) {
   static_assert(sizeof(TEntry) % Alignment == 0);
   const std::size_t bytes = sizeof(TEntry) + RoundUp(objectBytes, Alignment);
-  if (static_cast<std::size_t>(Limit - Free) < bytes) return TakeFromNewChunk(bytes);
+  if (static_cast<std::size_t>(Limit - Free) < bytes) StartChunk();
   void* object = Free + sizeof(TEntry);
   Free += bytes;
   return object;
 }
 
-void* TNodeBlock::TakeFromNewChunk(std::size_t bytes) {
+void TNodeBlock::StartChunk() {
   constexpr std::size_t header = RoundUp(sizeof(TChunk), Alignment);
   static_assert(header + sizeof(TEntry) + MaxObjectBytes <= ChunkBytes);
   auto* chunk = static_cast<TChunk*>(TakeChunk());
@@ -48,9 +40,6 @@ void* TNodeBlock::TakeFromNewChunk(std::size_t bytes) {
   Chunks = chunk;
   Free = reinterpret_cast<std::byte*>(chunk) + header;
   Limit = reinterpret_cast<std::byte*>(chunk) + ChunkBytes;
-  void* object = Free + sizeof(TEntry);
-  Free += bytes;
-  return object;
 }
 
 // Only an object that was made is entered, so a constructor that fails leaves nothing to destroy.

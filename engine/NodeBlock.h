@@ -9,6 +9,11 @@
 #include <utility>
 
 #include "engine/ExpEval.h"
+#include "engine/Platform.h"
+
+constexpr std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
+  return (bytes + alignment - 1) / alignment * alignment;
+}
 
 class TNodeBlock {
  public:
@@ -25,6 +30,15 @@ class TNodeBlock {
     void* place = Take(sizeof(T));
     T* node = new (place) T(std::forward<TArgs>(args)...);
     Enter(place, [](void* object) { static_cast<T*>(object)->~T(); });
+    return IValueRef(IValueRef(), node);
+  }
+
+  // A node whose destructor has nothing to do here: it owns nothing, and its links to other nodes are
+  // references that count nothing. The block only gives it room, and drops it with the rest unvisited.
+  template <class T, class... TArgs>
+  IValueRef MakePlain(TArgs&&... args) {
+    static_assert(sizeof(T) <= MaxObjectBytes);
+    T* node = new (TakePlain(sizeof(T))) T(std::forward<TArgs>(args)...);
     return IValueRef(IValueRef(), node);
   }
 
@@ -48,8 +62,16 @@ class TNodeBlock {
 
   // Room for an entry and an object of the size, aligned; the object's place.
   void* Take(std::size_t objectBytes);
+  // Inline: the literals and operators of a long text take their room this way by the thousand.
+  void* TakePlain(std::size_t objectBytes) {
+    const std::size_t bytes = RoundUp(objectBytes, Alignment);
+    if (static_cast<std::size_t>(Limit - Free) < bytes) StartChunk();
+    void* object = Free;
+    Free += bytes;
+    return object;
+  }
   void Enter(void* object, TDestroy destroy);
-  void* TakeFromNewChunk(std::size_t bytes);
+  VELMORA_NOINLINE void StartChunk();
 
   TEntry* Last = nullptr;
   TChunk* Chunks = nullptr;

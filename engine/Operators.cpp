@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr std::uint8_t Refused = 0xFF;
-constexpr std::uint8_t S = ttString, F = ttFloat, I = ttInteger, B = ttBoolean, x = Refused;
+constexpr std::uint8_t S = ttString, F = ttFloat, I = ttInteger, B = ttBoolean, x = KindRefused;
 
 // Rows opNot to opXor; columns Object, String, Float, Integer, Enumerated, Boolean.
 constexpr std::uint8_t ResultKinds[opXor + 1][ttBoolean + 1] = {
@@ -139,9 +138,13 @@ TBinaryNode* TBinaryNode::AsBinaryNode(IValue* value) {
   return nullptr;
 }
 
+std::uint8_t OperatorKind(TOperator op, TExprType kind) {
+  return op <= opXor ? ResultKinds[op][kind] : KindRefused;
+}
+
 TExprType OperatorType(TOperator op, TExprType kind) {
-  const std::uint8_t result = op <= opXor ? ResultKinds[op][kind] : Refused;
-  if (result == Refused)
+  const std::uint8_t result = OperatorKind(op, kind);
+  if (result == KindRefused)
     throw EExpression(std::string("Operator ") + OperatorNames[op] + " incompatible with " +
                       ExprTypeNames[kind]);
   return static_cast<TExprType>(result);
@@ -158,7 +161,10 @@ void InternalError(int code) {
 }
 
 TUnaryOp::TUnaryOp(TOperator op, IValueRef operand)
-    : Operand(std::move(operand)), OperandKind(Operand->ExprType()), Operator(op) {
+    : Operand(std::move(operand)),
+      OperandKind(Operand->ExprType()),
+      Operator(op),
+      Kind(OperatorKind(op, OperandKind)) {
   if (op != opNot && op != opPlus && op != opMinus) Raise("%s is not simple unary operator", op);
 }
 
@@ -182,7 +188,7 @@ bool TUnaryOp::AsBoolean() const {
 }
 
 TExprType TUnaryOp::ExprType() const {
-  return OperatorType(Operator, OperandKind);
+  return Kind != KindRefused ? static_cast<TExprType>(Kind) : OperatorType(Operator, OperandKind);
 }
 
 TBinaryNode::TBinaryNode(TOperator op, IValueRef left, IValueRef right, bool relational)
@@ -191,6 +197,7 @@ TBinaryNode::TBinaryNode(TOperator op, IValueRef left, IValueRef right, bool rel
       Operator(op),
       OperandKind(OperandKindOf(*Left, *Right)),
       Relational(relational),
+      Kind(relational ? std::uint8_t{ttBoolean} : OperatorKind(op, OperandKind)),
       LeftNode(AsBinaryNode(Left.get())) {}
 
 TBinaryNode::~TBinaryNode() {
@@ -212,13 +219,12 @@ TBinaryOp::TBinaryOp(TOperator op, IValueRef left, IValueRef right)
 }
 
 TExprType TBinaryOp::ExprType() const {
-  return OperatorType(Operator, OperandKind);
+  return Kind != KindRefused ? static_cast<TExprType>(Kind) : OperatorType(Operator, OperandKind);
 }
 
 const TBinaryOp* TBinaryOp::LeftOfKind(TExprType kind) const {
   if (LeftNode == nullptr || LeftNode->IsRelational()) return nullptr;
-  const auto* left = static_cast<const TBinaryOp*>(LeftNode);
-  return left->ExprType() == kind ? left : nullptr;
+  return LeftNode->KindOrRefused() == kind ? static_cast<const TBinaryOp*>(LeftNode) : nullptr;
 }
 
 const TBinaryOp* TBinaryOp::LeftLogical() const {

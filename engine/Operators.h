@@ -5,6 +5,9 @@
 
 // The kind that op yields for an operand kind; raises "Operator %s incompatible with %s" when refused.
 TExprType OperatorType(TOperator op, TExprType kind);
+// The same answer as a number, KindRefused instead of raising; nodes keep it, as their kinds never change.
+constexpr std::uint8_t KindRefused = 0xFF;
+std::uint8_t OperatorKind(TOperator op, TExprType kind);
 // The kind in which operands of two kinds combine; raises when exactly one is an object.
 TExprType CommonType(TExprType first, TExprType second);
 [[noreturn]] void InternalError(int code);
@@ -24,6 +27,7 @@ class TUnaryOp final : public TExpression {
   const IValueRef Operand;
   const TExprType OperandKind;
   const TOperator Operator;
+  const std::uint8_t Kind;  // what ExprType answers, worked out once; KindRefused when it raises
 };
 
 // Two operands combined in their common kind. Left-deep chains ("1+1+1+...") grow as long as the text,
@@ -36,6 +40,7 @@ class TBinaryNode : public TExpression {
   TBinaryNode& operator=(const TBinaryNode&) = delete;
   TOperator Op() const { return Operator; }
   bool IsRelational() const { return Relational; }
+  std::uint8_t KindOrRefused() const { return Kind; }
 
  protected:
   TBinaryNode(TOperator op, IValueRef left, IValueRef right, bool relational);
@@ -46,6 +51,7 @@ class TBinaryNode : public TExpression {
   const TOperator Operator;
   const TExprType OperandKind;
   const bool Relational;
+  const std::uint8_t Kind;  // what ExprType answers, worked out once; KindRefused when it raises
   // Left, when it is a binary or relational node itself: the next link of a left-deep chain.
   TBinaryNode* const LeftNode;
 };

@@ -41,6 +41,13 @@ constexpr std::size_t MaxStringLength = 256;
 constexpr std::ptrdiff_t MaxHexDigits = 256;
 constexpr std::ptrdiff_t MaxHexSignificant = 8;
 
+// The powers of ten that a double holds exactly. A decimal of at most 15 significant digits is an integer
+// below 2^53 divided by one of them: both exact, so the one division rounds the true value once, which is
+// what reading the text in full gives.
+constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Stack left below the deepest parse for the caller and an error on its way up. The reads of the tree
 // recurse once per level of unary operators and calls, as the parse does, but with frames of a fifth of
 // the size or less: a quarter of the rest is theirs. Releasing the tree does not recurse.
@@ -145,7 +152,7 @@ std::nullptr_t TParser::FailNotAllowed(TOperator op) {
 }
 
 void TParser::Apply(TOperator op, IValueRef& operand) {
-  operand = Block->Make<TUnaryOp>(op, Link(std::move(operand)));
+  operand = Block->MakePlain<TUnaryOp>(op, Link(std::move(operand)));
 }
 
 // A loop that ends at an operator of a looser level hands it to the loop below, which asks at the same
@@ -228,9 +235,9 @@ IValueRef TParser::ParseBinary(std::uint8_t minLevel) {
 
 void TParser::Join(TOperator op, IValueRef& left, IValueRef& right) {
   if (BinaryLevels[op] == RelationLevel)
-    left = Block->Make<TRelationalOp>(op, Link(std::move(left)), Link(std::move(right)));
+    left = Block->MakePlain<TRelationalOp>(op, Link(std::move(left)), Link(std::move(right)));
   else
-    left = Block->Make<TBinaryOp>(op, Link(std::move(left)), Link(std::move(right)));
+    left = Block->MakePlain<TBinaryOp>(op, Link(std::move(left)), Link(std::move(right)));
 }
 
 // chain = factor { "." name }, selections only while the value is an object; every factor's kind is
@@ -321,55 +328,73 @@ bool TParser::IsBooleanWord(std::string_view name) {
 }
 
 IValueRef TParser::MakeBoolean(std::string_view name) {
-  return Block->Make<TBooleanLiteral>(AsciiUpper(name.front()) == BooleanNames[1][0]);
+  return Block->MakePlain<TBooleanLiteral>(AsciiUpper(name.front()) == BooleanNames[1][0]);
 }
 
 void TParser::AddParameter(TParameterList& params, IValueRef& param) {
   params.Add(Link(std::move(param)));
 }
 
-// The node of a name: a built-in function, else the resolver's answer.
+// The node of a name: a built-in function, else the resolver's answer. The built-in names are short, so
+// a name is upper-cased on the stack and becomes a string only for the resolver or a message.
 IValueRef TParser::Call(std::string_view name, TParameterListPtr& params) {
-  const std::string upperName = AsciiUpper(std::string(name));
-  IValueRef node = CreateFunction(upperName, params);
-  if (!node && Resolver) node = Resolver(upperName, params);
-  if (!node) return Fail(TFault::Expression, "Unknown Identifier " + upperName);
-  if (!node->ValidParameters()) return Fail(TFault::Expression, "Invalid parameters to " + upperName);
+  char buffer[16];
+  IValueRef node;
+  if (name.size() <= sizeof buffer) {
+    std::transform(name.begin(), name.end(), buffer, [](char c) { return AsciiUpper(c); });
+    node = CreateFunction(std::string_view(buffer, name.size()), params, *Block);
+  }
+  if (!node) {
+    const std::string upperName = AsciiUpper(std::string(name));
+    if (Resolver) node = Resolver(upperName, params);
+    if (!node) return Fail(TFault::Expression, "Unknown Identifier " + upperName);
+  }
+  if (!node->ValidParameters())
+    return Fail(TFault::Expression, "Invalid parameters to " + AsciiUpper(std::string(name)));
   return node;
 }
 
 // number = digits [ "." [digits] ] [ ("E" | "e") ["-"] digits ]
 IValueRef TParser::ReadNumber() {
-  enum { IntegerPart, Fraction, Exponent } state = IntegerPart;
   const char* start = Pos;
-  for (;;) {
-    const char c = Current();
-    if (IsDigit(c)) {
-      ++Pos;
-    } else if (c == '.' && state == IntegerPart) {
-      ++Pos;
-      state = Fraction;
-    } else if ((c == 'E' || c == 'e') && state != Exponent) {
-      ++Pos;
-      if (Current() == '-') ++Pos;
-      state = Exponent;
-      if (!IsDigit(Current())) return Fail("Bad numeric format");
-    } else if (c == '.' || c == 'E' || c == 'e') {
-      return Fail("Bad numeric format");
-    } else {
-      break;
+  // The digits read as one integer while they fit, for the integers and the short decimals that need
+  // no general conversion; leading zeros are not significant.
+  std::uint64_t digits = 0;
+  int digitCount = 0;
+  const auto readDigits = [&] {
+    for (; Pos != End && IsDigit(*Pos); ++Pos) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*Pos - '0');
+      digitCount += digits != 0 ? 1 : 0;
     }
-    if (Pos - start > MaxNumberLength) return Fail("Bad numeric format");
+  };
+  readDigits();
+  const bool fraction = Current() == '.';
+  int fractionDigits = 0;
+  if (fraction) {
+    ++Pos;
+    const char* fractionStart = Pos;
+    readDigits();
+    fractionDigits = static_cast<int>(Pos - fractionStart);
   }
+  const bool exponent = Current() == 'E' || Current() == 'e';
+  if (exponent) {
+    ++Pos;
+    if (Current() == '-') ++Pos;
+    if (!IsDigit(Current())) return Fail("Bad numeric format");
+    while (IsDigit(Current())) ++Pos;
+  }
+  const char next = Current();
+  if (next == '.' || next == 'E' || next == 'e' || Pos - start > MaxNumberLength)
+    return Fail("Bad numeric format");
 
-  if (state == IntegerPart) {
-    std::uint64_t value = 0;
-    for (const char* digit = start; digit != Pos && value <= INT32_MAX; ++digit)
-      value = value * 10 + static_cast<std::uint64_t>(*digit - '0');
-    if (value > INT32_MAX)
+  if (!fraction && !exponent) {
+    if (digitCount > 10 || digits > INT32_MAX)
       return Fail(TFault::Conversion, "'" + std::string(start, Pos) + "' is not a valid integer value");
-    return Block->Make<TIntegerLiteral>(static_cast<std::int32_t>(value));
+    return Block->MakePlain<TIntegerLiteral>(static_cast<std::int32_t>(digits));
   }
+  if (!exponent && digitCount <= 15 && fractionDigits < static_cast<int>(ExactPowersOfTen.size()))
+    return Block->MakePlain<TFloatLiteral>(static_cast<double>(digits) /
+                                           ExactPowersOfTen[static_cast<std::size_t>(fractionDigits)]);
   double value = 0;
   const std::from_chars_result read = std::from_chars(start, Pos, value);
   if (read.ec == std::errc::result_out_of_range) {
@@ -380,7 +405,7 @@ IValueRef TParser::ReadNumber() {
   } else if (read.ec != std::errc() || read.ptr != Pos) {
     return Fail("Bad numeric format");
   }
-  return Block->Make<TFloatLiteral>(value);
+  return Block->MakePlain<TFloatLiteral>(value);
 }
 
 // string = "'" { character | "''" } "'"
@@ -414,7 +439,7 @@ IValueRef TParser::ReadHexNumber() {
   std::uint32_t value = 0;
   for (const char* digit = significant; digit != Pos; ++digit)
     value = (value << 4) | static_cast<std::uint32_t>(HexDigitValue(*digit));
-  return Block->Make<TIntegerLiteral>(static_cast<std::int32_t>(value));
+  return Block->MakePlain<TIntegerLiteral>(static_cast<std::int32_t>(value));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@
 <context>
     <name>FactorLine</name>
     <message>
-        <location filename="../conversion/FactorLine.cpp" line="+64"/>
+        <location filename="../conversion/FactorLine.cpp" line="+65"/>
         <source>1 %1 = %2 %3 · přesně</source>
         <translation>1 %1 = %2 %3 · exact</translation>
     </message>
@@ -175,14 +175,9 @@
     </message>
 </context>
 <context>
-    <name>TAllUnitsWindow</name>
+    <name>TAllUnitsModel</name>
     <message>
-        <location filename="../window/AllUnitsWindow.cpp" line="+15"/>
-        <source>Všechny jednotky</source>
-        <translation>All units</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../window/AllUnitsModel.cpp" line="+39"/>
         <source>Jednotka</source>
         <translation>Unit</translation>
     </message>
@@ -191,8 +186,16 @@
         <source>Hodnota</source>
         <translation>Value</translation>
     </message>
+</context>
+<context>
+    <name>TAllUnitsWindow</name>
     <message>
-        <location line="+6"/>
+        <location filename="../window/AllUnitsWindow.cpp" line="+16"/>
+        <source>Všechny jednotky</source>
+        <translation>All units</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Ctrl+C zkopíruje vybrané řádky</source>
         <translation>Ctrl+C copies the selected rows</translation>
     </message>
@@ -233,7 +236,7 @@
 <context>
     <name>TCategoryPage</name>
     <message>
-        <location filename="../window/CategoryPage.cpp" line="+36"/>
+        <location filename="../window/CategoryPage.cpp" line="+24"/>
         <source>Vstup</source>
         <translation>Input</translation>
     </message>
@@ -304,7 +307,7 @@
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -565,7 +568,7 @@ Do you want to save all the same?</translation>
         <translation>No unit matches</translation>
     </message>
     <message>
-        <location filename="../window/MainViews.cpp" line="+56"/>
+        <location filename="../window/MainViews.cpp" line="+45"/>
         <source>P&amp;rohodit jednotky</source>
         <translation>Swap &amp;units</translation>
     </message>
@@ -625,7 +628,7 @@ Do you want to save all the same?</translation>
         <translation>Decimal separator of the result</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Poslední převody</source>
         <translation>Recent conversions</translation>
     </message>
@@ -636,7 +639,7 @@ Do you want to save all the same?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>&amp;Zobrazení</source>
+        <source>Zo&amp;brazení</source>
         <translation>&amp;View</translation>
     </message>
     <message>
@@ -645,7 +648,7 @@ Do you want to save all the same?</translation>
         <translation>&amp;Decimal separator</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
         <source>Zatím žádné převody</source>
         <translation>No conversions yet</translation>
     </message>

@@ -5,22 +5,25 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "help/HelpWindow.h"
 
-TAllUnitsWindow::TAllUnitsWindow(QWidget* parent) : QDialog(parent), FTable(new QTableWidget(0, 2)) {
+TAllUnitsWindow::TAllUnitsWindow(QWidget* parent)
+    : QDialog(parent), FModel(new TAllUnitsModel(this)), FTable(new QTableView) {
   setObjectName(QStringLiteral("AllUnitsWindow"));
   setWindowTitle(tr("Všechny jednotky"));
   setProperty(HelpContextProperty, hcMainWindow);
   FTable->setObjectName(QStringLiteral("gdAllUnits"));
-  FTable->setHorizontalHeaderLabels({tr("Jednotka"), tr("Hodnota")});
+  FTable->setModel(FModel);
   FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   FTable->verticalHeader()->hide();
   FTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   FTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  // Measured on the rows in sight only: the others are not worked out until they are scrolled to.
+  FTable->horizontalHeader()->setResizeContentsPrecision(0);
   FTable->setToolTip(tr("Ctrl+C zkopíruje vybrané řádky"));
 
   auto* copyRows = new QPushButton(tr("Kopírovat &řádky"));
@@ -44,35 +47,22 @@ TAllUnitsWindow::TAllUnitsWindow(QWidget* parent) : QDialog(parent), FTable(new 
   resize(fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 30);
 }
 
-void TAllUnitsWindow::ShowRows(const QString& caption, const QList<QPair<QString, QString>>& rows) {
+void TAllUnitsWindow::ShowRows(const QString& caption, TAllUnitsModel::TQuestion question) {
   setWindowTitle(tr("Všechny jednotky – %1").arg(caption));
-  FTable->setRowCount(static_cast<int>(rows.size()));
-  for (int row = 0; row < rows.size(); ++row) {
-    FTable->setItem(row, 0, new QTableWidgetItem(rows[row].first));
-    auto* value = new QTableWidgetItem(rows[row].second);
-    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FTable->setItem(row, 1, value);
-  }
+  FModel->Ask(std::move(question));
 }
 
 QString TAllUnitsWindow::SelectedText() const {
   QList<int> rows;
   for (const QModelIndex& index : FTable->selectionModel()->selectedRows()) rows << index.row();
   std::sort(rows.begin(), rows.end());
-  return RowsText(rows);
+  return FModel->RowsText(rows);
 }
 
 QString TAllUnitsWindow::AllText() const {
   QList<int> rows;
-  for (int row = 0; row < FTable->rowCount(); ++row) rows << row;
-  return RowsText(rows);
-}
-
-QString TAllUnitsWindow::RowsText(const QList<int>& rows) const {
-  QString text;
-  for (const int row : rows)
-    text += FTable->item(row, 0)->text() + u'\t' + FTable->item(row, 1)->text() + u'\n';
-  return text;
+  for (int row = 0; row < FModel->rowCount(); ++row) rows << row;
+  return FModel->RowsText(rows);
 }
 
 void TAllUnitsWindow::keyPressEvent(QKeyEvent* event) {

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
-#include <QPair>
 
-class QTableWidget;
+#include "window/AllUnitsModel.h"
+
+class QTableView;
 
 class TAllUnitsWindow : public QDialog {
   Q_OBJECT
@@ -14,8 +14,8 @@ class TAllUnitsWindow : public QDialog {
  public:
   explicit TAllUnitsWindow(QWidget* parent = nullptr);
 
-  // One row per unit: its name and the value in it (or why there is none).
-  void ShowRows(const QString& caption, const QList<QPair<QString, QString>>& rows);
+  // One row per unit of the question's category: its name and the value in it (or why there is none).
+  void ShowRows(const QString& caption, TAllUnitsModel::TQuestion question);
   // The selected rows, or the whole table, as lines of "unit TAB value".
   QString SelectedText() const;
   QString AllText() const;
@@ -24,6 +24,6 @@ class TAllUnitsWindow : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QString RowsText(const QList<int>& rows) const;
-  QTableWidget* FTable;
+  TAllUnitsModel* FModel;
+  QTableView* FTable;
 };

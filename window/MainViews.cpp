@@ -89,7 +89,7 @@ void TFMain::CreateFindingAids() {
 }
 
 void TFMain::CreateViewMenu() {
-  auto* view = new QMenu(tr("&Zobrazení"), this);
+  auto* view = new QMenu(tr("Zo&brazení"), this);
   view->setObjectName(QStringLiteral("View1"));
   view->setProperty(HelpContextProperty, hcMainWindow);
   view->addActions({actSearch, actSwap, actAllUnits});
@@ -148,19 +148,11 @@ void TFMain::actAllUnitsExecute() {
 void TFMain::RefreshAllUnits() {
   const TCategoryPage* page = ActivePage();
   if (page == nullptr) return FAllUnits->ShowRows(QString(), {});
-  const int category = MainPage->CurrentIndex();
-  const TGroupRec& group = FDocument.Groups()[category];
+  const TGroupRec& group = FDocument.Groups()[MainPage->CurrentIndex()];
   const int in = page->InputList()->Unit();
-  QList<QPair<QString, QString>> rows;
-  for (int unit = 0; unit < group.Units.size(); ++unit) {
-    const TConversion run = RunConversion(FDocument.Groups(), category, in, unit, edIn->text(),
-                                          cb_prec->currentText(), DecimalSeparator());
-    const QString value =
-        actGroupThousands->isChecked() ? GroupedThousands(run.Output, DecimalSeparator()) : run.Output;
-    rows.append({group.Units[unit].Name, run.Error.value_or(value)});
-  }
-  FAllUnits->ShowRows(in >= 0 ? QStringLiteral("%1 %2").arg(edIn->text(), group.Units[in].Name) : group.Name,
-                      rows);
+  FAllUnits->ShowRows(
+      in >= 0 ? QStringLiteral("%1 %2").arg(edIn->text(), group.Units[in].Name) : group.Name,
+      {group, in, edIn->text(), cb_prec->currentText(), DecimalSeparator(), actGroupThousands->isChecked()});
 }
 
 void TFMain::RecordHistory() {

@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -145,11 +145,14 @@ class FindingAidsTest : public QObject {
 
   void allUnitsFollowTheInputAndCopyAsCells() {
     Get<QAction>("actAllUnits").trigger();
-    auto& table = Get<QTableWidget>("gdAllUnits");
-    QCOMPARE(table.rowCount(), 4);
-    QCOMPARE(table.item(0, 1)->text(), QStringLiteral("2500"));
+    auto& table = Get<QTableView>("gdAllUnits");
+    const auto cell = [&table](int row, int column) {
+      return table.model()->index(row, column).data().toString();
+    };
+    QCOMPARE(table.model()->rowCount(), 4);
+    QCOMPARE(cell(0, 1), QStringLiteral("2500"));
     QTest::keyClicks(&Input(), QStringLiteral("4"));
-    QCOMPARE(table.item(0, 1)->text(), QStringLiteral("4000"));
+    QCOMPARE(cell(0, 1), QStringLiteral("4000"));
     Get<QPushButton>("btCopyAll").click();
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("metr (m)\t4000\nkilometr (km)\t4\npalec (in)\t157480,31496063\n"
@@ -157,6 +160,12 @@ class FindingAidsTest : public QObject {
     table.selectRow(1);
     Get<QPushButton>("btCopyRows").click();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kilometr (km)\t4\n"));
+    // The rows follow the units and the grouping as well as the input.
+    ChooseRow(Get<QListView>("LBIn0"), 3);
+    QCOMPARE(cell(0, 1), QStringLiteral("6437,376"));
+    QCOMPARE(cell(1, 1), QStringLiteral("6,437376"));
+    Get<QAction>("actGroupThousands").trigger();
+    QCOMPARE(cell(0, 1), QStringLiteral("6\u202F437,376"));
   }
 
   // Grouped for reading, plain for copying; the separator as chosen, kept across a restart.

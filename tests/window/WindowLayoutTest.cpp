@@ -1,9 +1,11 @@
 // The window's vocabulary and shape: names, captions, hints, help contexts, menus, and tabs that wrap.
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,6 +27,16 @@ QString Categories(int count) {
   QString text;
   for (int i = 1; i <= count; ++i) text += QStringLiteral("[Kategorie číslo %1]\r\nj=1\r\n\r\n").arg(i);
   return text;
+}
+
+// The letter that Alt takes a control with: the one behind a single "&".
+QChar Mnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] != u'&') return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
 }
 
 QStringList MenuItems(const QMenu& menu) {
@@ -346,7 +358,7 @@ class WindowLayoutTest : public QObject {
       titles << entry->text();
       items << MenuItems(*entry->menu());
     }
-    QCOMPARE(titles, (QStringList{"&Soubor", "&Úpravy", "&Změny", "&Zobrazení", "&Nápověda"}));
+    QCOMPARE(titles, (QStringList{"&Soubor", "&Úpravy", "&Změny", "Zo&brazení", "&Nápověda"}));
     QCOMPARE(items[0], (QStringList{"actNew", "actOpen", "-", "actSave", "actSaveAs", "-", "actExit"}));
     QCOMPARE(items[1], (QStringList{"EditCopy", "EditCut", "EditPaste", "-", "EditSelectAll"}));
     QCOMPARE(items[2], (QStringList{"actChange", "actNewCat", "actDelCat"}));
@@ -356,6 +368,25 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).toolTip(), QStringLiteral("Vystřihnout"));
     QCOMPARE(Find<QAction>(*window, QStringLiteral("EditCut")).statusTip(),
              QStringLiteral("Vystřihnout vybraný text"));
+  }
+
+  // Two menus or controls on one Alt+letter would make the letter take the first of them only.
+  void altLettersOfTheWindowAreDistinct() {
+    TAppFixture fixture;
+    const auto window = WindowWith(fixture, 1);
+    QStringList owners;
+    for (const QAction* entry : window->menuBar()->actions()) owners << entry->text();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) owners << button->text();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+      if (label->buddy() != nullptr) owners << label->text();
+    QMap<QChar, QString> taken;
+    for (const QString& owner : owners) {
+      const QChar letter = Mnemonic(owner);
+      if (letter.isNull()) continue;
+      QVERIFY2(!taken.contains(letter), qPrintable(owner + " and " + taken.value(letter)));
+      taken.insert(letter, owner);
+    }
+    QVERIFY(taken.size() >= 10);
   }
 };
 
