@@ -93,11 +93,11 @@ void TFMain::FormShow() {
     const QSignalBlocker inputBlocker(page->InputList());
     const QSignalBlocker outputBlocker(page->OutputList());
     const QSignalBlocker precisionBlocker(cb_prec);
-    const auto savedRow = [](const TUnitList* list, int unit) {
-      return unit >= list->UnitModel()->UnitCount() ? 0 : unit;
-    };
-    page->InputList()->SetUnit(savedRow(page->InputList(), Params.BoxIn));
-    page->OutputList()->SetUnit(savedRow(page->OutputList(), Params.BoxOut));
+    // A saved unit the category no longer has gives way to the first.
+    const int units = page->InputList()->UnitModel()->UnitCount();
+    const auto savedUnit = [units](int unit) { return unit >= units ? 0 : unit; };
+    page->InputList()->SetUnit(savedUnit(Params.BoxIn));
+    page->OutputList()->SetUnit(savedUnit(Params.BoxOut));
     // -1 is "no precision chosen"; any other index the list does not have gets the default.
     const bool precisionFits = Params.PrecIndex >= -1 && Params.PrecIndex < cb_prec->count();
     cb_prec->setCurrentIndex(precisionFits ? Params.PrecIndex : TParams().PrecIndex);
