@@ -20,7 +20,6 @@ class TUnitListModel : public QAbstractListModel {
   // The unit's index in the category, an int.
   static constexpr int UnitRole = Qt::UserRole;
 
-  // The category must outlive the model unchanged: every change of the catalogue builds the pages anew.
   TUnitListModel(const TGroupRec& category, const QSet<int>& starred, const QIcon& star,
                  QObject* parent = nullptr);
 
@@ -39,7 +38,9 @@ class TUnitListModel : public QAbstractListModel {
   bool Shows(int unit, const QString& key) const;
   void MapRows(const QString& key);
 
-  const TGroupRec& FCategory;
+  // Shares the catalogue's names rather than copying them, and keeps them whole should the catalogue
+  // change before the pages are built anew.
+  const TGroupRec FCategory;
   QSet<int> FStarred;
   QIcon FStar;
   QString FTyped;
