@@ -35,6 +35,16 @@ void TUnitList::SetUnit(int unit) {
   if (FUnit != before) emit UnitChanged();
 }
 
+// A click beside the rows, or Ctrl+click on the chosen row, would leave the list without a unit and the
+// window without a result: once chosen, a unit gives way only to another.
+QItemSelectionModel::SelectionFlags TUnitList::selectionCommand(const QModelIndex& index,
+                                                                const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+  if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+    return QItemSelectionModel::NoUpdate;
+  return command;
+}
+
 void TUnitList::SelectionChanged() {
   if (FSetting) return;
   const QModelIndexList selected = selectionModel()->selectedIndexes();

@@ -23,6 +23,10 @@ class TUnitList : public QListView {
   // The user, or the program, chose another unit.
   void UnitChanged();
 
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+
  private:
   void SelectionChanged();
   void ShowChosen();

@@ -64,6 +64,24 @@ class ConvertInWindowTest : public QObject {
     QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbOut")).text(), QStringLiteral("metre"));
   }
 
+  // A click beside the units or Ctrl+click on the chosen one keeps it chosen: a list never drops its unit,
+  // which would empty the result.
+  void theChosenUnitStaysChosenWhateverIsClicked() {
+    Input().setText(QStringLiteral("2,5"));
+    QListView& list = List("LBIn0");
+    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+    const QRect last = list.visualRect(list.model()->index(2, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 20));
+    QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
+    const QRect chosen = list.visualRect(list.model()->index(1, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, chosen.center());
+    QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
+    QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbIn")).text(), QStringLiteral("kilometre"));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.model()->index(0, 0)).center());
+    QCOMPARE(Output(), QStringLiteral("98,4251968503937"));
+  }
+
   // Each category shows its own last units and decimals, with a fresh result, at once; the first units on a
   // first visit.
   void switchingTabsShowsTheCategorysOwnChoices() {
