@@ -20,6 +20,7 @@ TAllUnitsWindow::TAllUnitsWindow(QWidget* parent)
   FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   FTable->verticalHeader()->hide();
+  FTable->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + fontMetrics().height() / 3);
   FTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   FTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   // Measured on the rows in sight only: the others are not worked out until they are scrolled to.

@@ -48,7 +48,7 @@ void TFMain::CreateFindingAids() {
   actSearch = make("actSearch", tr("&Hledat jednotku"), QKeySequence(Qt::CTRL | Qt::Key_F),
                    tr("Najít jednotku podle části jména nebo značky"));
   connect(actSearch, &QAction::triggered, this, &TFMain::actSearchExecute);
-  actAllUnits = make("actAllUnits", tr("&Všechny jednotky"), QKeySequence(Qt::CTRL | Qt::Key_U),
+  actAllUnits = make("actAllUnits", tr("&Všechny jednotky"), QKeySequence(Qt::CTRL | Qt::Key_T),
                      tr("Vstupní hodnota převedená na všechny jednotky kategorie"));
   connect(actAllUnits, &QAction::triggered, this, &TFMain::actAllUnitsExecute);
   actGroupThousands =

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +142,24 @@ class FindingAidsTest : public QObject {
     ChooseRow(Get<QListView>("LBIn1"), 1);
     ChooseRow(Get<QListView>("LBOut1"), 2);
     QCOMPARE(Label("lbFactor"), QStringLiteral("°F = °C × 1,8 + 32"));
+  }
+
+  // The window's keys work where the cursor mostly is, in the input, and leave its text alone: the field has
+  // keys of its own (Ctrl+U empties it on X11) that would take a key the window also uses.
+  void windowKeysWorkFromTheInput_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* name : {"actSearch", "actSwap", "actAllUnits"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+  }
+  void windowKeysWorkFromTheInput() {
+    QFETCH(QString, action);
+    const QAction& command = Find<QAction>(*Window, action);
+    QSignalSpy triggered(&command, &QAction::triggered);
+    Input().setFocus();
+    const QKeyCombination key = command.shortcut()[0];
+    QTest::keyClick(&Input(), key.key(), key.keyboardModifiers());
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(Input().text(), QStringLiteral("2,5"));
   }
 
   void allUnitsFollowTheInputAndCopyAsCells() {

@@ -333,7 +333,7 @@ class WindowLayoutTest : public QObject {
     QTest::newRow("actSwap") << "actSwap"
                              << "P&rohodit jednotky" << QKeySequence(QStringLiteral("Ctrl+R"));
     QTest::newRow("actAllUnits") << "actAllUnits"
-                                 << "&Všechny jednotky" << QKeySequence(QStringLiteral("Ctrl+U"));
+                                 << "&Všechny jednotky" << QKeySequence(QStringLiteral("Ctrl+T"));
     QTest::newRow("actGroupThousands") << "actGroupThousands"
                                        << "Oddělovat &tisíce" << QKeySequence();
   }
