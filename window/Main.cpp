@@ -109,6 +109,7 @@ void TFMain::FormShow() {
 }
 
 void TFMain::BuildPages() {
+  FSearchIndex.reset();
   const int active = MainPage->CurrentIndex();
   MainPage->Clear();
   const TGroups& groups = FDocument.Groups();

@@ -7,8 +7,11 @@
 #include "conversion/Favourites.h"
 #include "conversion/History.h"
 #include "conversion/Params.h"
+#include "conversion/UnitSearch.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -178,6 +181,9 @@ class TFMain : public QMainWindow {
   TCategoryMemory FCategoryMemory;
   TFavourites FFavourites;
   THistory FHistory;
+  // The catalogue's search keys, made at the first search that looks beyond the active tab and dropped
+  // whenever the catalogue changes: typing then compares keys, not decomposes every name again.
+  std::optional<TUnitIndex> FSearchIndex;
   QString FPlainOutput;     // the result without grouping, as Copy takes it
   QStringList FFactorPair;  // the units and separator the factor line was worked out for
 

@@ -85,14 +85,14 @@ void TFMain::SearchChanged(const QString& typed) {
   }
   // Nothing here: the other categories' units that match, "palec – Délka".
   const TGroups& groups = FDocument.Groups();
-  for (int category = 0; category < groups.size(); ++category)
-    for (int unit = 0; unit < groups[category].Units.size(); ++unit) {
-      if (!MatchesSearch(groups[category].Units[unit].Name, typed)) continue;
-      auto* item = new QListWidgetItem(
-          tr("%1 – %2").arg(groups[category].Units[unit].Name, groups[category].Name), lbFound);
-      item->setData(CategoryRole, category);
-      item->setData(UnitRole, unit);
-    }
+  if (!FSearchIndex) FSearchIndex.emplace(groups);
+  for (const TUnitRef& found : FSearchIndex->Search(typed).Units) {
+    const TGroupRec& category = groups[found.Category];
+    auto* item =
+        new QListWidgetItem(tr("%1 – %2").arg(category.Units[found.Unit].Name, category.Name), lbFound);
+    item->setData(CategoryRole, found.Category);
+    item->setData(UnitRole, found.Unit);
+  }
   lbFound->setVisible(true);
   if (lbFound->count() == 0) new QListWidgetItem(tr("Žádná jednotka tomu neodpovídá"), lbFound);
 }

@@ -20,6 +20,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "tests/support/ListRows.h"
+#include "tests/support/ScriptedUser.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
 
@@ -105,6 +106,14 @@ class FindingAidsTest : public QObject {
     QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 1);
     QCOMPARE(Label("lbIn"), QStringLiteral("stupeň Fahrenheita (°F)"));
     QVERIFY(Get<QLineEdit>("edSearch").text().isEmpty());
+
+    // Without the category, its units are found no more.
+    TScriptedUser user;
+    user.Otherwise = QMessageBox::Yes;
+    Get<QAction>("actDelCat").trigger();
+    QTest::keyClicks(&Get<QLineEdit>("edSearch"), QStringLiteral("stupen"));
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(found.item(0)->text(), QStringLiteral("Žádná jednotka tomu neodpovídá"));
   }
 
   void swapExchangesTheUnitsAndConverts() {
