@@ -16,6 +16,7 @@
 #include "engine/ObjectProperty.h"
 #include "engine/Operators.h"
 #include "engine/Platform.h"
+#include "engine/PowersOfTen.h"
 
 namespace {
 
@@ -40,13 +41,6 @@ constexpr std::ptrdiff_t MaxNumberLength = 28;
 constexpr std::size_t MaxStringLength = 256;
 constexpr std::ptrdiff_t MaxHexDigits = 256;
 constexpr std::ptrdiff_t MaxHexSignificant = 8;
-
-// The powers of ten that a double holds exactly. A decimal of at most 15 significant digits is an integer
-// below 2^53 divided by one of them: both exact, so the one division rounds the true value once, which is
-// what reading the text in full gives.
-constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Stack left below the deepest parse for the caller and an error on its way up. The reads of the tree
 // recurse once per level of unary operators and calls, as the parse does, but with frames of a fifth of
@@ -392,6 +386,8 @@ IValueRef TParser::ReadNumber() {
       return Fail(TFault::Conversion, "'" + std::string(start, Pos) + "' is not a valid integer value");
     return Block->MakePlain<TIntegerLiteral>(static_cast<std::int32_t>(digits));
   }
+  // At most 15 significant digits make an integer below 2^53, and dividing it by an exact power of ten
+  // rounds the true value once, which is what reading the text in full gives.
   if (!exponent && digitCount <= 15 && fractionDigits < static_cast<int>(ExactPowersOfTen.size()))
     return Block->MakePlain<TFloatLiteral>(static_cast<double>(digits) /
                                            ExactPowersOfTen[static_cast<std::size_t>(fractionDigits)]);

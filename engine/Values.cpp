@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/ExpEval.h"
+#include "engine/PowersOfTen.h"
 
 const std::array<const char*, 6> ExprTypeNames = {"Object",  "String",     "Float",
                                                   "Integer", "Enumerated", "Boolean"};
@@ -25,9 +26,6 @@ namespace {
 
 std::atomic<char> currentSeparator{'.'};
 
-constexpr std::array<double, 19> PowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                                1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-
 // The digits of a positive value, rounded to 15 significant digits, when that rounding reads back as the
 // value itself, which is the common case and cheap to prove: the product with the power of ten that
 // brings 15 digits before the point is then within 0.25 of the 15-digit integer, and dividing that
@@ -37,16 +35,16 @@ bool ReadBackDigits(double value, char (&digits)[17], int& count, int& exponent)
   if (value < 1e-4 || value >= 1e15) return false;
   int magnitude = 0;  // about the power of ten of the first digit; an error of one only costs speed
   if (value >= 1) {
-    while (magnitude < 14 && value >= PowersOfTen[static_cast<std::size_t>(magnitude) + 1]) ++magnitude;
+    while (magnitude < 14 && value >= ExactPowersOfTen[static_cast<std::size_t>(magnitude) + 1]) ++magnitude;
   } else {
     magnitude = -1;
-    while (magnitude > -4 && value * PowersOfTen[static_cast<std::size_t>(-magnitude)] < 1) --magnitude;
+    while (magnitude > -4 && value * ExactPowersOfTen[static_cast<std::size_t>(-magnitude)] < 1) --magnitude;
   }
   std::size_t scale = static_cast<std::size_t>(14 - magnitude);
-  double scaled = value * PowersOfTen[scale];
-  if (scaled >= 1e15) scaled = value * PowersOfTen[--scale];
+  double scaled = value * ExactPowersOfTen[scale];
+  if (scaled >= 1e15) scaled = value * ExactPowersOfTen[--scale];
   auto candidate = static_cast<std::uint64_t>(scaled + 0.5);
-  if (static_cast<double>(candidate) / PowersOfTen[scale] != value) return false;
+  if (static_cast<double>(candidate) / ExactPowersOfTen[scale] != value) return false;
   int trailingZeros = 0;
   for (; candidate % 10 == 0; candidate /= 10) ++trailingZeros;
   const auto written = std::to_chars(digits, digits + sizeof digits, candidate);
