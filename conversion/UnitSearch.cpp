@@ -47,20 +47,36 @@ bool MatchesSearch(QStringView name, QStringView typed) {
   return SearchKey(name).contains(SearchKey(typed));
 }
 
-QString UnitSymbol(QStringView name) {
+namespace {
+
+// What the parentheses that end the name hold; null when the name does not end in parentheses.
+QStringView TrailingParentheses(QStringView name) {
   const QStringView trimmed = name.trimmed();
   if (!trimmed.endsWith(u')')) return {};
   // The opening parenthesis that matches the last one, so that "lb/(ft·s)" stays whole.
   int depth = 0;
   for (qsizetype i = trimmed.size() - 1; i >= 0; --i) {
     if (trimmed[i] == u')') ++depth;
-    if (trimmed[i] == u'(' && --depth == 0) {
-      const QStringView inside = trimmed.sliced(i + 1, trimmed.size() - i - 2);
-      const qsizetype comma = inside.lastIndexOf(u',');
-      return inside.sliced(comma + 1).trimmed().toString();
-    }
+    if (trimmed[i] == u'(' && --depth == 0) return trimmed.sliced(i + 1, trimmed.size() - i - 2);
   }
   return {};
+}
+
+}  // namespace
+
+QString UnitSymbol(QStringView name) {
+  const QStringView inside = TrailingParentheses(name);
+  if (inside.isNull()) return {};
+  return inside.sliced(inside.lastIndexOf(u',') + 1).trimmed().toString();
+}
+
+QStringList UnitSymbols(QStringView name) {
+  QStringList symbols;
+  const QStringView inside = TrailingParentheses(name);
+  if (inside.isNull()) return symbols;
+  for (const QStringView part : inside.split(u','))
+    if (!part.trimmed().isEmpty()) symbols << part.trimmed().toString();
+  return symbols;
 }
 
 TUnitIndex::TUnitIndex(const TGroups& groups) {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include "conversion/Catalogue.h"
@@ -20,6 +21,10 @@ bool MatchesSearch(QStringView name, QStringView typed);
 // The symbol of a unit's name: the last comma-separated part inside the parentheses that end the name,
 // trimmed ("míle (anglická, mi)" gives "mi"); empty when the name does not end in parentheses.
 QString UnitSymbol(QStringView name);
+
+// Every comma-separated part, trimmed, of the parentheses that end the name ("kilokalorie (kcal, IT)"
+// gives "kcal" and "IT"); none when the name does not end in parentheses.
+QStringList UnitSymbols(QStringView name);
 
 struct TUnitRef {
   int Category = -1;

@@ -54,6 +54,23 @@ TEST(UnitSearchTest, TheSymbolIsTheLastPartInTheClosingParentheses) {
   }
 }
 
+TEST(UnitSearchTest, EveryPartOfTheClosingParenthesesIsASymbol) {
+  const struct {
+    const char* Text;
+    QStringList Expected;
+  } rows[] = {
+      {"kilokalorie (kcal, IT)", {"kcal", "IT"}},
+      {"míle (anglická, mi)", {"anglická", "mi"}},
+      {"libra na stopu sekundu (lb/(ft·s))", {"lb/(ft·s)"}},
+      {"galon (US) na 100 mil", {}},
+      {"prázdné ( , )", {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Text);
+    EXPECT_EQ(UnitSymbols(QString::fromUtf8(row.Text)), row.Expected);
+  }
+}
+
 struct TFindCase {
   const char* Typed;
   int Category;
