@@ -14,14 +14,27 @@
 #include "conversion/Converter.h"
 #include "conversion/DataFile.h"
 #include "conversion/NumberFormat.h"
+#include "conversion/UnitSearch.h"
 
 namespace {
 
 const QString BundledPath = QStringLiteral(":/data/Velmora.dat");
+const QString EnglishPath = QStringLiteral(":/data/Velmora_en.dat");
+
+const TGroups& Catalogue(const QString& path) {
+  static const TGroups czech = ReadDataFile(BundledPath);
+  static const TGroups english = ReadDataFile(EnglishPath);
+  return path == EnglishPath ? english : czech;
+}
 
 const TGroups& Bundled() {
-  static const TGroups groups = ReadDataFile(BundledPath);
-  return groups;
+  return Catalogue(BundledPath);
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
 }
 
 // Names are looked up as the user sees them; -1 when there is none of that name.
@@ -52,8 +65,12 @@ std::optional<long double> OutputValue(const TConversion& run) {
   return ReadNumber(NormalizeNumber(run.Output, u'.'));
 }
 
+TConversion Convert(const TGroups& groups, int category, int from, int to, const QString& input) {
+  return RunConversion(groups, category, from, to, input, QStringLiteral("-"), u',');
+}
+
 TConversion Convert(int category, int from, int to, const QString& input) {
-  return RunConversion(Bundled(), category, from, to, input, QStringLiteral("-"), u',');
+  return Convert(Bundled(), category, from, to, input);
 }
 
 struct TReference {
@@ -104,21 +121,24 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Délka", "stopa (vídeňská)", "palec (vídeňský)", "1", 12},
         TReference{"Délka", "míle (rakouská poštovní)", "kilometr (km)", "1", 7.585936},
         TReference{"Délka", "sáh (staročeský, 3 české lokte)", "loket (český, pražský)", "1", 3},
+        TReference{"Délka", "látro (staročeské, 4 pražské lokte)", "loket (český, pražský)", "1", 4},
         TReference{"Délka", "loket (český, pražský)", "centimetr (cm)", "1", 59.14},
         TReference{"Délka", "hektometr (hm)", "metr (m)", "1", 100},
         TReference{"Délka", "femtometr (fm)", "pikometr (pm)", "1000", 1},
         TReference{"Délka", "kabel (námořní, 1/10 NM)", "metr (m)", "1", 185.2},
         TReference{"Délka", "pica (DTP, 12 bodů)", "palec, coul (in)", "6", 1},
-        TReference{"Délka", "bod (TeX, 1/72,27 palce)", "palec, coul (in)", "72.27", 1},
+        TReference{"Délka", "bod (TeX)", "palec, coul (in)", "72.27", 1},
         TReference{"Délka", "bod Didotův (1/2660 m)", "typografický bod (DTP, 1/72 palce)", "1",
                    1.065656266650879},
-        TReference{"Délka", "cicero (12 bodů Didotových)", "milimetr (mm)", "1", 4.511278195488722},
+        TReference{"Délka", "cicero (12 bodů Didotových po 1/2660 m)", "milimetr (mm)", "1",
+                   4.511278195488722},
         TReference{"Délka", "kiloparsek (kpc)", "parsek (pc)", "1", 1000},
         TReference{"Délka", "megaparsek (Mpc)", "kiloparsek (kpc)", "1", 1000},
         TReference{"Délka", "sáh (vídeňský)", "metr (m)", "1", 1.896484},
         TReference{"Délka", "palec (vídeňský)", "milimetr (mm)", "1", 26.340055555555555},
         TReference{"Délka", "čárka (vídeňská)", "palec (vídeňský)", "12", 1},
-        TReference{"Délka", "loket (vídeňský)", "centimetr (cm)", "1", 77.755842},
+        TReference{"Délka", "loket (vídeňský)", "stopa (vídeňská)", "1", 2.46},
+        TReference{"Délka", "loket (vídeňský)", "centimetr (cm)", "1", 77.755844},
         TReference{"Délka", "loket (český, po 1764)", "píď (česká, 1/3 lokte)", "1", 3},
         TReference{"Délka", "střevíc (stopa česká, 1/2 lokte)", "centimetr (cm)", "1", 29.6355},
         TReference{"Délka", "sáh (český, po 1764, 3 lokte)", "střevíc (stopa česká, 1/2 lokte)", "1", 6},
@@ -134,31 +154,31 @@ INSTANTIATE_TEST_SUITE_P(
                    2877.3212498048},
         TReference{"Plocha", "jitro (katastrální, dolnorakouské, 1600 čtverečních sáhů)",
                    "korec, strych (plošný, 800 čtverečních sáhů)", "1", 2},
-        TReference{"Plocha", "korec, strych (plošný, 800 čtverečních sáhů)", "věrtel (plošný, 1/4 korce)",
-                   "1", 4},
+        TReference{"Plocha", "korec, strych (plošný, 800 čtverečních sáhů)",
+                   "věrtel (plošný, 200 čtverečních sáhů)", "1", 4},
         TReference{"Plocha", "jitro (katastrální, dolnorakouské, 1600 čtverečních sáhů)",
                    "měřice (plošná, 1/3 jitra)", "1", 3},
         TReference{"Plocha", "lán (64 korců)", "hektar (ha)", "1", 18.41485599875072},
         TReference{"Plocha", "jitro (katastrální, dolnorakouské, 1600 čtverečních sáhů)",
                    "sáh čtvereční (vídeňský)", "1", 1600},
-        TReference{"Objem", "galon (US)", "litr (l)", "1", 3.785411784},
-        TReference{"Objem", "galon (UK)", "litr (l)", "1", 4.54609},
-        TReference{"Objem", "galon (US)", "tekutá unce (US, fl oz)", "1", 128},
-        TReference{"Objem", "pinta (UK)", "tekutá unce (UK, fl oz)", "1", 20},
-        TReference{"Objem", "barel (ropný, 42 US galonů)", "galon (US)", "1", 42},
-        TReference{"Objem", "stopa krychlová (ft3)", "litr (l)", "1", 28.316846592},
+        TReference{"Objem", "galon (US, gal)", "litr (l, L)", "1", 3.785411784},
+        TReference{"Objem", "galon (UK)", "litr (l, L)", "1", 4.54609},
+        TReference{"Objem", "galon (US, gal)", "tekutá unce (US, fl oz)", "1", 128},
+        TReference{"Objem", "pinta (UK)", "tekutá unce (UK)", "1", 20},
+        TReference{"Objem", "barel (ropný, 42 US galonů, bbl)", "galon (US, gal)", "1", 42},
+        TReference{"Objem", "stopa krychlová (ft3)", "litr (l, L)", "1", 28.316846592},
         TReference{"Objem", "vědro (vídeňské)", "máz (vídeňský)", "1", 40},
         TReference{"Objem", "máz (vídeňský)", "žejdlík (vídeňský)", "1", 4},
         TReference{"Objem", "sáh krychlový (vídeňský)", "metr krychlový (m3)", "1", 6.820992141393508},
         TReference{"Objem", "gill (US)", "tekutá unce (US, fl oz)", "1", 4},
-        TReference{"Objem", "gill (UK)", "mililitr (ml)", "1", 142.0653125},
-        TReference{"Objem", "mikrolitr (µl)", "mililitr (ml)", "1000", 1},
-        TReference{"Objem", "šálek (metrický, 250 ml)", "polévková lžíce (metrická, 15 ml)", "3", 50},
-        TReference{"Objem", "čajová lžička (metrická, 5 ml)", "mililitr (ml)", "1", 5},
-        TReference{"Objem", "korec, strych (český, 1,522 měřice)", "měřice (vídeňská)", "1000", 1522},
-        TReference{"Objem", "korec, strych (český, 1,522 měřice)", "věrtel (český, 1/4 korce)", "1", 4},
-        TReference{"Objem", "korec, strych (český, 1,522 měřice)", "litr (l)", "1", 93.58294004},
-        TReference{"Objem", "prostorový metr (prm, dřevo v hráni)", "litr (l)", "1", 1000},
+        TReference{"Objem", "gill (UK)", "mililitr (ml, mL)", "1", 142.0653125},
+        TReference{"Objem", "mikrolitr (µl, µL)", "mililitr (ml, mL)", "1000", 1},
+        TReference{"Objem", "šálek (250 ml)", "polévková lžíce (metrická, 15 ml)", "3", 50},
+        TReference{"Objem", "čajová lžička (metrická, 5 ml)", "mililitr (ml, mL)", "1", 5},
+        TReference{"Objem", "korec, strych (český)", "měřice (vídeňská)", "1000", 1522},
+        TReference{"Objem", "korec, strych (český)", "věrtel (český, 1/4 korce)", "1", 4},
+        TReference{"Objem", "korec, strych (český)", "litr (l, L)", "1", 93.58294004},
+        TReference{"Objem", "prostorový metr (prm, dřevo v hráni)", "litr (l, L)", "1", 1000},
         TReference{"Hmotnost", "libra (lb)", "gram (g)", "1", 453.59237},
         TReference{"Hmotnost", "unce (oz)", "gram (g)", "1", 28.349523125},
         TReference{"Hmotnost", "stone (st)", "libra (lb)", "1", 14},
@@ -168,22 +188,23 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Hmotnost", "nanogram (ng)", "mikrogram (µg)", "1000", 1},
         TReference{"Hmotnost", "pennyweight (dwt)", "gram (g)", "1", 1.55517384},
         TReference{"Hmotnost", "trojská unce (oz t)", "pennyweight (dwt)", "1", 20},
-        TReference{"Hmotnost", "atomová hmotnostní konstanta (u, Da)", "kilogram (kg)", "1E27", 1.6605390666},
+        TReference{"Hmotnost", "atomová hmotnostní jednotka (u, Da)", "kilogram (kg)", "1E27", 1.66053906892},
         TReference{"Hmotnost", "karát (metrický, ct)", "miligram (mg)", "1", 200},
         TReference{"Čas", "hodina (h)", "sekunda (s)", "1", 3600},
         TReference{"Čas", "týden", "hodina (h)", "1", 168},
-        TReference{"Čas", "rok (juliánský, 365,25 dne)", "den (d)", "1", 365.25},
+        TReference{"Čas", "rok (juliánský)", "den (d)", "1", 365.25},
+        TReference{"Čas", "rok (gregoriánský)", "den (d)", "1", 365.2425},
         TReference{"Čas", "pikosekunda (ps)", "nanosekunda (ns)", "1000", 1},
         TReference{"Čas", "čtrnáct dní", "týden", "1", 2},
-        TReference{"Čas", "hvězdný den", "sekunda (s)", "1", 86164.0905},
-        TReference{"Čas", "měsíc (synodický)", "den (d)", "1", 29.530589},
+        TReference{"Čas", "hvězdný den", "sekunda (s)", "1.002737909350795", 86400},
+        TReference{"Čas", "měsíc (synodický)", "den (d)", "1", 29.530588853},
         TReference{"Čas", "rok (přestupný, 366 dní)", "den (d)", "1", 366},
-        TReference{"Čas", "rok (tropický, 365,24219 dne)", "den (d)", "1", 365.24219},
-        TReference{"Čas", "desetiletí, dekáda (10 juliánských let)", "rok (juliánský, 365,25 dne)", "1", 10},
+        TReference{"Čas", "rok (tropický)", "den (d)", "1", 365.24219},
+        TReference{"Čas", "desetiletí, dekáda (10 juliánských let)", "rok (juliánský)", "1", 10},
         TReference{"Rychlost", "kilometr za hodinu (km/h)", "metr za sekundu (m/s)", "100", 250.0 / 9},
         TReference{"Rychlost", "uzel (kn)", "kilometr za hodinu (km/h)", "1", 1.852},
         TReference{"Rychlost", "míle za hodinu (mph)", "kilometr za hodinu (km/h)", "1", 1.609344},
-        TReference{"Zrychlení", "normální tíhové zrychlení (g)", "stopa za sekundu na druhou (ft/s2)", "1",
+        TReference{"Zrychlení", "normální tíhové zrychlení (gn)", "stopa za sekundu na druhou (ft/s2)", "1",
                    32.17404855643044},
         TReference{"Síla", "kilopond (kp)", "newton (N)", "1", 9.80665},
         TReference{"Síla", "libra-síla (lbf)", "newton (N)", "1", 4.4482216152605},
@@ -200,10 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Tlak", "kilopond na čtvereční milimetr (kp/mm2)", "megapascal (MPa)", "1", 9.80665},
         TReference{"Tlak", "newton na čtvereční milimetr (N/mm2)", "megapascal (MPa)", "1", 1},
         TReference{"Energie", "kilowatthodina (kWh)", "megajoule (MJ)", "1", 3.6},
-        TReference{"Energie", "kalorie (IT)", "joule (J)", "1", 4.1868},
-        TReference{"Energie", "kalorie (termochemická)", "joule (J)", "1", 4.184},
-        TReference{"Energie", "kilokalorie (IT)", "kilojoule (kJ)", "1", 4.1868},
-        TReference{"Energie", "britská tepelná jednotka (BTU, IT)", "joule (J)", "1", 1055.05585262},
+        TReference{"Energie", "kalorie (IT, cal)", "joule (J)", "1", 4.1868},
+        TReference{"Energie", "kalorie (termochemická, cal_th)", "joule (J)", "1", 4.184},
+        TReference{"Energie", "kilokalorie (termochemická, kcal_th)", "kilojoule (kJ)", "1", 4.184},
+        TReference{"Energie", "kilokalorie (IT, kcal)", "kilojoule (kJ)", "1", 4.1868},
+        TReference{"Energie", "britská tepelná jednotka (IT, BTU)", "joule (J)", "1", 1055.05585262},
         TReference{"Energie", "elektronvolt (eV)", "joule (J)", "1", 1.602176634e-19},
         TReference{"Energie", "stopa-libra (ft·lbf)", "joule (J)", "1", 1.3558179483314004},
         TReference{"Energie", "gigawatthodina (GWh)", "gigajoule (GJ)", "1", 3600},
@@ -215,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Energie", "tuna ropného ekvivalentu (toe)", "megawatthodina (MWh)", "1", 11.63},
         TReference{"Energie", "megatuna ropného ekvivalentu (Mtoe)", "petajoule (PJ)", "1", 41.868},
         TReference{"Energie", "tuna měrného paliva (tmp)", "gigajoule (GJ)", "1", 29.3076},
-        TReference{"Energie", "gigakalorie (Gcal, IT)", "gigajoule (GJ)", "1", 4.1868},
+        TReference{"Energie", "gigakalorie (IT, Gcal)", "gigajoule (GJ)", "1", 4.1868},
         TReference{"Energie", "kilotuna TNT", "gigajoule (GJ)", "1", 4184},
         TReference{"Energie", "megatuna TNT", "kilotuna TNT", "1", 1000},
         TReference{"Výkon", "koňská síla (metrická)", "watt (W)", "1", 735.49875},
@@ -240,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Úhel", "plný úhel (otáčka)", "stupeň (°)", "1", 360},
         TReference{"Úhel", "pravý úhel", "gon (grad)", "1", 100},
         TReference{"Úhel", "stupeň (°)", "úhlová vteřina ('')", "1", 3600},
-        TReference{"Frekvence", "otáčky za minutu (ot/min)", "hertz (Hz)", "60", 1},
+        TReference{"Frekvence", "otáčky za minutu (ot/min, rpm)", "hertz (Hz)", "60", 1},
         TReference{"Množství dat", "kibibajt (KiB)", "bajt (B)", "1", 1024},
         TReference{"Množství dat", "gibibajt (GiB)", "mebibajt (MiB)", "1", 1024},
         TReference{"Množství dat", "tebibajt (TiB)", "bajt (B)", "1", 1099511627776},
@@ -250,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Přenosová rychlost", "megabajt za sekundu (MB/s)", "megabit za sekundu (Mbit/s)", "1", 8},
         TReference{"Spotřeba paliva", "litr na 100 km (l/100 km)", "míle na galon (US, mpg)", "10",
                    23.52145833333333},
-        TReference{"Spotřeba paliva", "litr na 100 km (l/100 km)", "míle na galon (UK, mpg)", "10",
+        TReference{"Spotřeba paliva", "litr na 100 km (l/100 km)", "míle na galon (UK)", "10",
                    28.24809363318221},
         TReference{"Spotřeba paliva", "míle na galon (US, mpg)", "litr na 100 km (l/100 km)", "30",
                    7.84048611111111},
@@ -305,9 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Intenzita magnetického pole", "kiloampér na metr (kA/m)", "oersted (Oe)", "1",
                    12.566370614359172},
         TReference{"Jas", "footlambert (fL)", "kandela na metr čtvereční (cd/m2)", "1", 3.4262590996353905},
-        TReference{"Jas", "lambert (L)", "kandela na metr čtvereční (cd/m2)", "1", 3183.098861837907},
+        TReference{"Jas", "lambert", "kandela na metr čtvereční (cd/m2)", "1", 3183.098861837907},
         TReference{"Jas", "stilb (sb)", "nit (nt)", "1", 10000},
-        TReference{"Jas", "apostilb (asb)", "mililambert (mL)", "1", 0.1},
+        TReference{"Jas", "apostilb (asb)", "mililambert", "1", 0.1},
         TReference{"Jas", "kandela na čtvereční palec (cd/in2)", "kandela na čtvereční stopu (cd/ft2)", "1",
                    144},
         TReference{"Látková koncentrace", "milimol na litr (mmol/l)", "mikromol na litr (µmol/l)", "1", 1000},
@@ -317,31 +339,33 @@ INSTANTIATE_TEST_SUITE_P(
         TReference{"Hmotnostní průtok", "libra za hodinu (lb/h)", "kilogram za hodinu (kg/h)", "1",
                    0.45359237},
         TReference{"Hmotnostní průtok", "tuna za den (t/d)", "kilogram za minutu (kg/min)", "1.44", 1},
-        TReference{"Výhřevnost (měrná energie)", "BTU na libru (BTU/lb, IT)", "kilojoule na kilogram (kJ/kg)",
+        TReference{"Výhřevnost (měrná energie)", "BTU na libru (IT, BTU/lb)", "kilojoule na kilogram (kJ/kg)",
                    "1", 2.326},
         TReference{"Výhřevnost (měrná energie)", "kilowatthodina na kilogram (kWh/kg)",
                    "megajoule na kilogram (MJ/kg)", "1", 3.6},
-        TReference{"Výhřevnost (měrná energie)", "kilokalorie na kilogram (kcal/kg, IT)",
+        TReference{"Výhřevnost (měrná energie)", "kilokalorie na kilogram (IT, kcal/kg)",
                    "kilojoule na kilogram (kJ/kg)", "1", 4.1868}));
 
-// Saving the catalogue unchanged gives the same bytes: the file is in windows-1250 and in the written
-// form, so the first save of a user's copy changes nothing but what the user changed.
-TEST(BundledCatalogueTest, IsStoredAsSavingWritesIt) {
-  QFile file(BundledPath);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
+// Both bundled catalogues: the Czech original and the same units with English names.
+class BundledFileTest : public testing::TestWithParam<QString> {};
+
+// Saving the catalogue unchanged gives the same bytes: the file is in the written form and code page, so
+// the first save of a user's copy changes nothing but what the user changed.
+TEST_P(BundledFileTest, IsStoredAsSavingWritesIt) {
+  const QByteArray bytes = Bytes(GetParam());
+  ASSERT_FALSE(bytes.isEmpty());
   EXPECT_EQ(FormatDataFile(ParseDataFile(bytes)), bytes);
 }
 
-TEST(BundledCatalogueTest, HasNamesThatSurviveSaving) {
-  EXPECT_EQ(UnsavableNames(Bundled()), QStringList());
+TEST_P(BundledFileTest, HasNamesThatSurviveSaving) {
+  EXPECT_EQ(UnsavableNames(Catalogue(GetParam())), QStringList());
 }
 
 // Each category starts with its base unit and names each of its units once: the lists show one item per
 // name, and the file keeps one line per name without regard to letter case.
-TEST(BundledCatalogueTest, StartsEachCategoryWithItsBaseUnitAndNamesEachUnitOnce) {
+TEST_P(BundledFileTest, StartsEachCategoryWithItsBaseUnitAndNamesEachUnitOnce) {
   qsizetype units = 0;
-  for (const TGroupRec& group : Bundled()) {
+  for (const TGroupRec& group : Catalogue(GetParam())) {
     SCOPED_TRACE(group.Name.toStdString());
     ASSERT_FALSE(group.Units.isEmpty());
     EXPECT_EQ(group.Units.first().Value, "1");
@@ -350,25 +374,94 @@ TEST(BundledCatalogueTest, StartsEachCategoryWithItsBaseUnitAndNamesEachUnitOnce
       EXPECT_TRUE(Add(keys, NameKey(unit.Name))) << "repeated " << unit.Name.toStdString();
     units += group.Units.size();
   }
-  EXPECT_GE(Bundled().size(), 33);
+  EXPECT_GE(Catalogue(GetParam()).size(), 33);
   EXPECT_GE(units, 520);
 }
 
 // Every definition builds and gives a positive amount of the base unit, and a formula pair undoes
 // itself: one unit converted to itself passes through the base unit and back.
-TEST(BundledCatalogueTest, ConvertsEveryUnitToItsBaseAndBack) {
-  const TGroups& groups = Bundled();
+TEST_P(BundledFileTest, ConvertsEveryUnitToItsBaseAndBack) {
+  const TGroups& groups = Catalogue(GetParam());
   for (int category = 0; category < groups.size(); ++category) {
     for (int unit = 0; unit < groups[category].Units.size(); ++unit) {
       SCOPED_TRACE(groups[category].Name.toStdString() + " / " +
                    groups[category].Units[unit].Name.toStdString());
-      const std::optional<long double> inBase = OutputValue(Convert(category, unit, 0, QStringLiteral("1")));
+      const std::optional<long double> inBase =
+          OutputValue(Convert(groups, category, unit, 0, QStringLiteral("1")));
       ASSERT_TRUE(inBase);
       EXPECT_GT(*inBase, 0);
       const std::optional<long double> itself =
-          OutputValue(Convert(category, unit, unit, QStringLiteral("1")));
+          OutputValue(Convert(groups, category, unit, unit, QStringLiteral("1")));
       ASSERT_TRUE(itself);
       EXPECT_NEAR(static_cast<double>(*itself), 1.0, 1e-9);
+    }
+  }
+}
+
+// The symbols people type most find a unit, and only one: a unit of one name, which may stand in two
+// categories (°C is a temperature and a temperature difference).
+TEST_P(BundledFileTest, HoldsEachCommonSymbolOnce) {
+  for (const char* symbol :
+       {"°C",  "°F",   "K",  "km", "cm",  "m", "mm",  "in", "ft",  "mi",   "l",   "L",   "ml",
+        "gal", "kg",   "g",  "lb", "oz",  "t", "J",   "kJ", "cal", "kcal", "kWh", "W",   "hp",
+        "mph", "km/h", "kn", "Pa", "psi", "s", "min", "h",  "d",   "B",    "b",   "rpm", "Hz"}) {
+    SCOPED_TRACE(symbol);
+    QSet<QString> holders;
+    for (const TGroupRec& group : Catalogue(GetParam()))
+      for (const TDataRec& unit : group.Units)
+        if (UnitSymbols(unit.Name).contains(QString::fromUtf8(symbol))) holders << unit.Name;
+    EXPECT_EQ(holders.size(), 1) << QStringList(holders.values()).join(" | ").toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CzechAndEnglish, BundledFileTest, testing::Values(BundledPath, EnglishPath),
+                         [](const testing::TestParamInfo<QString>& catalogue) {
+                           return catalogue.param == EnglishPath ? std::string("English")
+                                                                 : std::string("Czech");
+                         });
+
+// The names people type to find the units most asked for in Czech.
+TEST(BundledCatalogueTest, NamesTheCommonUnitsInCzech) {
+  for (const char* start : {"míle", "palec", "galon", "stopa"}) {
+    SCOPED_TRACE(start);
+    qsizetype found = 0;
+    for (const TGroupRec& group : Bundled())
+      for (const TDataRec& unit : group.Units)
+        found += unit.Name.startsWith(QString::fromUtf8(start)) ? 1 : 0;
+    EXPECT_GT(found, 0);
+  }
+}
+
+// A part of a Czech name's parentheses written without blanks and without letters beyond ASCII (and µ)
+// is a symbol, a code or an international name ("km", "US", "fathom"), not Czech words to translate.
+bool WrittenAsSymbol(const QString& part) {
+  return std::ranges::none_of(
+      part, [](QChar c) { return c.isSpace() || (c.isLetter() && c.unicode() > 127 && c != u'µ'); });
+}
+
+// The English catalogue is the Czech one with English names: as many lines, the same categories and
+// units in the same order with the same definitions, and every symbol of a Czech name in the English
+// name, among its parentheses or as the name itself ("sáh (anglický, fathom)" is the "fathom").
+TEST(BundledCatalogueTest, EnglishHoldsTheCzechUnitsLineForLine) {
+  EXPECT_EQ(Bytes(EnglishPath).count("\r\n"), Bytes(BundledPath).count("\r\n"));
+  const TGroups& czech = Bundled();
+  const TGroups& english = Catalogue(EnglishPath);
+  ASSERT_EQ(english.size(), czech.size());
+  for (qsizetype category = 0; category < czech.size(); ++category) {
+    SCOPED_TRACE(czech[category].Name.toStdString() + " / " + english[category].Name.toStdString());
+    EXPECT_NE(english[category].Name, czech[category].Name);
+    ASSERT_EQ(english[category].Units.size(), czech[category].Units.size());
+    for (qsizetype unit = 0; unit < czech[category].Units.size(); ++unit) {
+      const TDataRec& original = czech[category].Units[unit];
+      const TDataRec& translated = english[category].Units[unit];
+      SCOPED_TRACE(original.Name.toStdString() + " / " + translated.Name.toStdString());
+      EXPECT_EQ(translated.Value, original.Value);
+      const QStringList parts = UnitSymbols(translated.Name);
+      for (const QString& symbol : UnitSymbols(original.Name)) {
+        if (!WrittenAsSymbol(symbol)) continue;
+        EXPECT_TRUE(parts.contains(symbol) || translated.Name.section(QStringLiteral(" ("), 0, 0) == symbol)
+            << symbol.toStdString();
+      }
     }
   }
 }
