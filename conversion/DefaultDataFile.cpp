@@ -9,12 +9,7 @@
 
 #include "conversion/AtomicWrite.h"
 #include "conversion/FileError.h"
-
-namespace {
-
-const QString BundledCatalogue = QStringLiteral(":/data/Velmora.dat");
-
-}  // namespace
+#include "conversion/Language.h"
 
 QString DefaultDataFolder() {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -30,11 +25,23 @@ QString DefaultDataFile() {
   return DefaultDataFolder() + QStringLiteral("/Velmora.dat");
 }
 
-void InstallBundledCatalogue(const QString& path) {
+QString BundledCatalogue(QLocale::Language language) {
+  return language == QLocale::English ? QStringLiteral(":/data/Velmora_en.dat")
+                                      : QStringLiteral(":/data/Velmora.dat");
+}
+
+void InstallBundledCatalogue(const QString& path, QLocale::Language language) {
   if (QFileInfo::exists(path)) return;
-  QFile bundled(BundledCatalogue);
+  QFile bundled(BundledCatalogue(language));
   if (!bundled.open(QIODevice::ReadOnly))
-    throw EFileError::CannotOpen(BundledCatalogue, bundled.errorString());
+    throw EFileError::CannotOpen(bundled.fileName(), bundled.errorString());
   // Written, not copied: a copy would keep the resource's read-only permissions.
   WriteFileAtomically(path, bundled.readAll());
+}
+
+void InstallBundledCatalogue(const QString& path) {
+  // The names are the user's data from the first start on, before any choice in the window, so they take
+  // the language the system's locale gives the program's texts. A locale that names no language (C, as
+  // scripts run in) keeps the Czech original.
+  InstallBundledCatalogue(path, TextLanguage(TLanguage::System));
 }

@@ -1,6 +1,7 @@
 // Where the data file lies when the user has not chosen another, and the catalogue it starts with.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // The folder "Velmora" in the user's data folder (QStandardPaths::GenericDataLocation, so that the
@@ -9,5 +10,10 @@
 QString DefaultDataFolder();
 // DefaultDataFolder() + "/Velmora.dat".
 QString DefaultDataFile();
-// Writes the catalogue bundled with the program there when no file exists yet; EFileError on failure.
+// The catalogue bundled with the program for a language of its texts: the same units with English names
+// for English, the Czech original for every other language.
+QString BundledCatalogue(QLocale::Language language);
+// Writes the bundled catalogue for the language there when no file exists yet; EFileError on failure.
+void InstallBundledCatalogue(const QString& path, QLocale::Language language);
+// Likewise for the language the program's texts take in the system's locale.
 void InstallBundledCatalogue(const QString& path);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <memory>
 
 #include "conversion/CatalogueDocument.h"
 #include "conversion/KRRegistry.h"
@@ -11,6 +12,7 @@
 namespace {
 
 const QString LanguageValue = QStringLiteral("Language");
+const QString VelmoraTranslations = QStringLiteral(":/translations");
 
 // The installed translator, or null when the folder holds no catalogue of that name for the locale's
 // languages. The translators live as long as the application that uses them.
@@ -23,6 +25,22 @@ const QTranslator* Install(QCoreApplication& application, const QLocale& locale,
     return nullptr;
   }
   return translator;
+}
+
+// Velmora's translation for the locale, not installed; null for Czech, the language the texts are written in,
+// and for a locale without a translation.
+std::unique_ptr<QTranslator> VelmoraTranslator(const QLocale& locale) {
+  if (locale.language() == QLocale::Czech) return nullptr;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(locale, QStringLiteral("velmora"), QStringLiteral("_"), VelmoraTranslations))
+    return nullptr;
+  return translator;
+}
+
+// The language of a translator: the catalogue found may be for a later language of the user's list than
+// the first, so the language shown is the catalogue's own.
+QLocale::Language LanguageOf(const QTranslator* translator) {
+  return translator ? QLocale(translator->language()).language() : QLocale::Czech;
 }
 
 // "qt" names the catalogue that pulls in each Qt module's own; some installations ship only "qtbase".
@@ -84,16 +102,19 @@ QLocale LanguageLocale(TLanguage language) {
   return QLocale::system();
 }
 
+QLocale::Language TextLanguage(TLanguage language) {
+  return LanguageOf(VelmoraTranslator(LanguageLocale(language)).get());
+}
+
 QLocale::Language InstallTranslations(QCoreApplication& application, TLanguage language) {
   const QLocale locale = LanguageLocale(language);
   // Velmora's texts are Czech as written; any other language needs its translation, or stays Czech.
-  // The catalogue found may be for a later language of the user's list than the first, so the language
-  // shown is the catalogue's own.
   QLocale::Language shown = QLocale::Czech;
-  if (locale.language() != QLocale::Czech) {
-    if (const QTranslator* translator =
-            Install(application, locale, QStringLiteral("velmora"), QStringLiteral(":/translations")))
-      shown = QLocale(translator->language()).language();
+  if (std::unique_ptr<QTranslator> translator = VelmoraTranslator(locale)) {
+    shown = LanguageOf(translator.get());
+    // The translators live as long as the application that uses them.
+    translator->setParent(&application);
+    if (!QCoreApplication::installTranslator(translator.release())) shown = QLocale::Czech;
   }
   // Qt's texts are English as written: they follow the language the program's texts are shown in.
   if (shown != QLocale::English) InstallQtTranslations(application, QLocale(shown, QLocale::AnyTerritory));

@@ -25,6 +25,10 @@ TLanguage LanguageFromCode(const QString& code);
 // The locale whose language the texts take; the system's locale for System.
 QLocale LanguageLocale(TLanguage language);
 
+// The language the program's texts take for the choice: the language of the translation found for its
+// locale, or Czech, the language they are written in, when there is none.
+QLocale::Language TextLanguage(TLanguage language);
+
 // Installs the translators of the language on the application, Velmora's and Qt's, and gives the language
 // the texts take: Czech when there is no translation for the locale, since the texts are written in Czech.
 // Qt's translations come from Qt's translations folder, or the "translations" folder beside the program

@@ -49,7 +49,27 @@ TEST_F(DefaultDataFileTest, BundledCatalogueIsInstalledOnceAndStaysWritable) {
 
   WriteDataFile(path, {{"Vlastní", {{"m", "1"}}}});
   InstallBundledCatalogue(path);
+  InstallBundledCatalogue(path, QLocale::English);
   EXPECT_EQ(ReadDataFile(path).size(), 1);
+}
+
+// English names for an English user, the Czech original for Czech and for every language the program has
+// no translation for, since such a user reads its texts in Czech.
+TEST_F(DefaultDataFileTest, BundledCatalogueTakesTheLanguageOfTheTexts) {
+  struct TCase {
+    QLocale::Language Language;
+    const char* FirstCategory;
+  };
+  for (const TCase& row :
+       {TCase{QLocale::English, "Length"}, TCase{QLocale::Czech, "Délka"}, TCase{QLocale::German, "Délka"}}) {
+    SCOPED_TRACE(QLocale::languageToString(row.Language).toStdString());
+    const QString path = Home.filePath(QLocale::languageToCode(row.Language) + ".dat");
+    InstallBundledCatalogue(path, row.Language);
+    const TGroups installed = ReadDataFile(path);
+    ASSERT_FALSE(installed.isEmpty());
+    EXPECT_EQ(installed.first().Name, QString::fromUtf8(row.FirstCategory));
+    EXPECT_EQ(installed, ReadDataFile(BundledCatalogue(row.Language)));
+  }
 }
 
 }  // namespace

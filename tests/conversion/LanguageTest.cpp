@@ -70,6 +70,11 @@ class LanguageTest : public QObject {
     QCOMPARE(SavedLanguage(), TLanguage::System);
   }
 
+  void theTextsTakeTheLanguageOfATranslationOrCzech() {
+    QCOMPARE(TextLanguage(TLanguage::English), QLocale::English);
+    QCOMPARE(TextLanguage(TLanguage::Czech), QLocale::Czech);
+  }
+
   void englishTranslatesVelmorasTextsAndLeavesQtsInEnglish() {
     QCOMPARE(InstallTranslations(*QCoreApplication::instance(), TLanguage::English), QLocale::English);
     QCOMPARE(Translated("TFMain", "&Soubor"), QStringLiteral("&File"));
