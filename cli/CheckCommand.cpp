@@ -11,9 +11,11 @@
 #include "conversion/DataFile.h"
 #include "conversion/Evaluation.h"
 #include "conversion/UnitDefinition.h"
+#include "conversion/UnitSearch.h"
 #include "engine/ExpEval.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -45,6 +47,8 @@ const char* const UnitBreaksLines = QT_TRANSLATE_NOOP(
     "VelmoraCli", "%1 / %2: název nebo definice jednotky obsahuje konec řádku nebo nulový znak");
 const char* const SameName =
     QT_TRANSLATE_NOOP("VelmoraCli", "je bez ohledu na velikost písmen stejný jako „%1“; soubor je nerozliší");
+const char* const SharedSymbol = QT_TRANSLATE_NOOP(
+    "VelmoraCli", "%1 / %2: značku „%3“ má i jednotka %4 / %5; napsaná značka je nerozliší");
 const char* const Summary = QT_TRANSLATE_NOOP("VelmoraCli", "Zkontrolováno: %1, %2: %3.");
 const char* const NoProblems = QT_TRANSLATE_NOOP("VelmoraCli", "žádné problémy");
 // A counted word in its three Czech forms: for 1, for 2 to 4, and for other counts; the comments keep the
@@ -74,8 +78,12 @@ TCommandSyntax CheckSyntax() {
           "vzorec páru se zkouší s X = 1. Problémy jsou také názvy, které by nepřežily uložení (opakované "
           "bez\n"
           "ohledu na velikost písmen, „=“ v názvu jednotky a podobně), kategorie bez jednotek (uložení ji\n"
-          "vypustí) a oddíl zapsaný víckrát (čtení ponechá jen jednotky posledního; hlásí se jednou i s "
-          "počtem).\n"
+          "vypustí), oddíl zapsaný víckrát (čtení ponechá jen jednotky posledního; hlásí se jednou i s "
+          "počtem)\n"
+          "a značka, kterou mají dvě jednotky různých názvů (značky jsou části závorek na konci názvu, s "
+          "ohledem\n"
+          "na velikost písmen; část, kterou v jedné kategorii sdílejí jednotky různých názvů, jako „US“, je\n"
+          "přívlastek, ne značka).\n"
           "Vypíše jeden řádek na problém a souhrn; definice se cituje nejvýše prvními 80 znaky a řídicí "
           "znaky\n"
           "se zobrazují jako escape sekvence.\n"
@@ -159,6 +167,56 @@ TGroups FirstOfEachName(const TGroups& groups) {
   return first;
 }
 
+// Parts of the closing parentheses that qualify rather than name a unit: one that units whose names start
+// with different words share in a category ("US" in "galon (US, gal)" and "gill (US)") marks a system of
+// units, and typing it is meant to list them all. Units whose names start alike (the US and the UK
+// "tekutá unce") are variants of one unit, and a part they share is a symbol that cannot tell them apart.
+QSet<QString> Qualifiers(const TGroups& groups) {
+  QSet<QString> qualifiers;
+  for (const TGroupRec& group : groups) {
+    // Each part with the first word of the first unit's name that holds it.
+    QHash<QString, QString> firstWords;
+    for (const TDataRec& unit : group.Units) {
+      const QString firstWord = unit.Name.section(u' ', 0, 0);
+      for (const QString& part : UnitSymbols(unit.Name)) {
+        const auto earlier = firstWords.constFind(part);
+        if (earlier == firstWords.cend())
+          firstWords.insert(part, firstWord);
+        else if (*earlier != firstWord)
+          qualifiers.insert(part);
+      }
+    }
+  }
+  return qualifiers;
+}
+
+// Two units of different names that share a symbol, a part of the parentheses their names end with. The
+// comparison heeds letter case, as the SI does (mS and ms, MW and mW are different units), and spans
+// every category, since a typed symbol is looked for in all of them. Each later holder of a symbol is
+// reported against the first.
+QStringList SymbolClashes(const TGroups& groups) {
+  struct THolder {
+    QString Category;
+    QString Unit;
+  };
+  const QSet<QString> qualifiers = Qualifiers(groups);
+  QHash<QString, THolder> holders;
+  QStringList problems;
+  for (const TGroupRec& group : groups)
+    for (const TDataRec& unit : group.Units)
+      for (const QString& symbol : UnitSymbols(unit.Name)) {
+        if (qualifiers.contains(symbol)) continue;
+        const auto holder = holders.constFind(symbol);
+        if (holder == holders.cend())
+          holders.insert(symbol, {group.Name, unit.Name});
+        else if (holder->Unit != unit.Name)
+          problems << CliText(SharedSymbol)
+                          .arg(Shown(group.Name), Shown(unit.Name), Shown(symbol), Shown(holder->Category),
+                               Shown(holder->Unit));
+      }
+  return problems;
+}
+
 QStringList SectionProblems(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -189,6 +247,7 @@ int CheckCommand(const QStringList& arguments) {
         problems << QString(UnitProblem).arg(Shown(group.Name), Shown(unit.Name), problem);
   }
   for (const TNameFault& fault : NameFaults(groups)) problems << NameProblem(fault);
+  problems << SymbolClashes(groups);
 
   for (const QString& problem : problems) PrintLine(problem);
   PrintLine(

@@ -847,6 +847,11 @@ Do you want to save all the same?</translation>
         <translation>is the same as &quot;%1&quot; without regard to letter case; the file cannot tell them apart</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>%1 / %2: značku „%3“ má i jednotka %4 / %5; napsaná značka je nerozliší</source>
+        <translation>%1 / %2: %4 / %5 has the symbol &quot;%3&quot; too; typed, the symbol cannot tell them apart</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Zkontrolováno: %1, %2: %3.</source>
         <translation>Checked %1, %2: %3.</translation>
@@ -916,7 +921,10 @@ Do you want to save all the same?</translation>
 sestavit a vyhodnotit na číslo: koeficient nesmí být 0 (převod na jednotku by dělil nulou) a každý
 vzorec páru se zkouší s X = 1. Problémy jsou také názvy, které by nepřežily uložení (opakované bez
 ohledu na velikost písmen, „=“ v názvu jednotky a podobně), kategorie bez jednotek (uložení ji
-vypustí) a oddíl zapsaný víckrát (čtení ponechá jen jednotky posledního; hlásí se jednou i s počtem).
+vypustí), oddíl zapsaný víckrát (čtení ponechá jen jednotky posledního; hlásí se jednou i s počtem)
+a značka, kterou mají dvě jednotky různých názvů (značky jsou části závorek na konci názvu, s ohledem
+na velikost písmen; část, kterou v jedné kategorii sdílejí jednotky různých názvů, jako „US“, je
+přívlastek, ne značka).
 Vypíše jeden řádek na problém a souhrn; definice se cituje nejvýše prvními 80 znaky a řídicí znaky
 se zobrazují jako escape sekvence.
 
@@ -926,8 +934,10 @@ Návratový kód: 0, když je vše v pořádku; 1, když se našel problém nebo
 evaluate to a number: a factor must not be 0 (converting to it would divide by zero), and each
 formula of a pair is tried with X = 1. Names that would not survive saving (repeated without
 regard to letter case, an &quot;=&quot; in a unit&apos;s name and the like), a category without units (saving
-drops it) and a section written more than once (reading keeps only the last one&apos;s units, reported
-once with its count) are problems too. Prints one line per problem and a summary; a definition is
+drops it), a section written more than once (reading keeps only the last one&apos;s units, reported
+once with its count) and a symbol that two units of different names share (the symbols are the
+parts of the parentheses that end a name, letter case heeded; a part that units of different names
+share within one category, such as &quot;US&quot;, qualifies them and is no symbol) are problems too. Prints one line per problem and a summary; a definition is
 quoted up to its first 80 characters, and control characters are shown escaped.
 
 Exit status: 0 when nothing is wrong; 1 when a problem was found or the data file cannot be

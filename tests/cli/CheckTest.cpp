@@ -1,11 +1,14 @@
 // velmora-cli check: every definition evaluates to a number and every name survives saving.
 #include "CliRunner.h"
 
+#include <QFile>
+
 namespace {
 
-TEST_F(CliTest, TheBundledCatalogueHasNoProblems) {
+TEST_F(CliTest, TheBundledCataloguesHaveNoProblems) {
   for (const QStringList& arguments :
-       {QStringList{"check", "--file", BUNDLED_CATALOGUE}, QStringList{"check"}}) {
+       {QStringList{"check", "--file", BUNDLED_CATALOGUE}, QStringList{"check", "--file", ENGLISH_CATALOGUE},
+        QStringList{"check"}}) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const TRun run = Run(arguments);
     EXPECT_EQ(run.Status, 0) << run.Out.toStdString();
@@ -77,6 +80,55 @@ TEST_F(CliTest, CheckReportsWhatSavingOrReadingWouldLoseOncePerProblem) {
        ""},
   };
   RunTable(table);
+}
+
+// The first start installs the catalogue in the language of the system's locale: English names for an
+// English locale, the Czech original for a Czech one and for a locale that names no language. A choice
+// made in the window does not count: the catalogue is installed before the window can be asked. The
+// English catalogue checks as clean as the Czech one.
+TEST_F(CliTest, TheFirstStartInstallsTheCatalogueInTheSystemsLanguage) {
+  struct TCase {
+    const char* Lang;
+    const char* Saved;
+    QByteArray Start;
+  };
+  const QString installed = Home() + "/data/Velmora/Velmora.dat";
+  for (const TCase& row : {TCase{"en_GB.UTF-8", "", "\xef\xbb\xbf[Length]\r\nmetre (m)=1\r\n"},
+                           TCase{"cs_CZ.UTF-8", "", "[D\xe9lka]\r\nmetr (m)=1\r\n"},
+                           TCase{"C.UTF-8", "", "[D\xe9lka]\r\nmetr (m)=1\r\n"},
+                           TCase{"cs_CZ.UTF-8", "en", "[D\xe9lka]\r\nmetr (m)=1\r\n"}}) {
+    SCOPED_TRACE(std::string(row.Lang) + ", chosen " + row.Saved);
+    QFile::remove(installed);
+    SaveLanguage(row.Saved);
+    const TRun run = Run({"check"}, {}, {QString("LANG=") + row.Lang});
+    EXPECT_EQ(run.Status, 0) << run.Out.toStdString();
+    QFile file(installed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith(row.Start));
+  }
+}
+
+// Two units of different names that share a symbol (a part of their closing parentheses, letter case
+// heeded, in any category) are reported, the later against the first. Not reported: a part that units
+// whose names start differently share within a category (a qualifier such as "US"), symbols that differ
+// only in letter case (the SI's mS and ms), and one unit listed in two categories.
+TEST_F(CliTest, CheckReportsASymbolThatTwoUnitsShare) {
+  const QString file =
+      WriteDataFile("symbols.dat",
+                    "[Objem]\r\nlitr (l, L)=1\r\ngalon (US, gal)=3.785411784\r\ngill (US)=0.11829411825\r\n"
+                    "tekutá unce (US, fl oz)=0.0295735295625\r\ntekutá unce (UK, fl oz)=0.0284130625\r\n"
+                    "[Jas]\r\nkandela na metr čtvereční (cd/m2)=1\r\nlambert (L)=10000/PI\r\n"
+                    "[Čas]\r\nsekunda (s)=1\r\nmilisekunda (ms)=0.001\r\n[Vodivost]\r\nsiemens (S)=1\r\n"
+                    "milisiemens (mS)=0.001\r\n[Teplota]\r\nkelvin (K)=1\r\n[Teplotní rozdíl]\r\n"
+                    "kelvin (K)=1\r\n[Energie]\r\njoule (J)=1\r\ntherm (US)=105480400\r\n");
+  RunTable({{{"check", "--file", file},
+             1,
+             "Objem / tekutá unce (UK, fl oz): Objem / tekutá unce (US, fl oz) has the symbol "
+             "\"fl oz\" too; typed, the symbol cannot tell them apart\n"
+             "Jas / lambert (L): Objem / litr (l, L) has the symbol \"L\" too; typed, the symbol cannot tell "
+             "them apart\n"
+             "Checked 7 categories, 15 units: 2 problems.\n",
+             ""}});
 }
 
 }  // namespace
