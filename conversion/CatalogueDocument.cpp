@@ -113,6 +113,7 @@ void TCatalogueDocument::Load(const QString& path) {
   FGroups = std::move(groups);
   SetFileName(path, false);
   FOnDisk = std::move(content);
+  FLastFileName = path;
   emit CatalogueChanged();
 }
 
@@ -125,6 +126,7 @@ void TCatalogueDocument::Save(const QString& path) {
   WriteDataFile(path, FGroups, &written);
   SetFileName(path, false);
   FOnDisk = std::move(written);
+  FLastFileName = path;
 }
 
 bool TCatalogueDocument::IsUntitled() const {
