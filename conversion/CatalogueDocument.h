@@ -11,8 +11,10 @@
 #include "conversion/DataFile.h"
 #include "conversion/Params.h"
 
-// The key of the saved state in the per-user store: the window's state and the chosen language.
+// The key of the saved state in the per-user store: the window's state and the chosen language. A release
+// whose version begins differently keeps its state apart, under the key of its major and minor version.
 QString SavedStateKey();
+QString SavedStateKey(int major, int minor);
 
 class TCatalogueDocument : public QObject {
   Q_OBJECT
