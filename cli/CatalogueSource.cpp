@@ -4,6 +4,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
+#include "conversion/AtomicWrite.h"
 #include "conversion/CatalogueDocument.h"
 
 #include <QFileInfo>
@@ -14,22 +15,28 @@ namespace {
 
 // The texts of this file.
 const char* const MissingFile = QT_TRANSLATE_NOOP("VelmoraCli", "datový soubor „%1“ neexistuje");
+const char* const EmptyPath = QT_TRANSLATE_NOOP("VelmoraCli", "cesta k datovému souboru je prázdná");
 const char* const FileDescription =
     QT_TRANSLATE_NOOP("VelmoraCli", "Datový soubor, který se použije místo uživatelova vlastního.");
 
 }  // namespace
 
-std::optional<TLoadedCatalogue> LoadCatalogue(const QString& named,
+std::optional<TLoadedCatalogue> LoadCatalogue(const std::optional<QString>& named,
                                               const std::function<void(const QString&)>& fault) {
   try {
     TCatalogueDocument document;
-    if (!named.isEmpty()) {
-      // Reading alone would give an empty catalogue; a mistyped path deserves to be told.
-      if (!QFileInfo::exists(named)) {
-        fault(CliText(MissingFile).arg(named));
+    if (named) {
+      // Reading alone would give an empty catalogue; a mistyped path deserves to be told. Links that lead
+      // in a loop are left to reading, which names the loop.
+      if (named->isEmpty()) {
+        fault(CliText(EmptyPath));
         return std::nullopt;
       }
-      document.Load(named);
+      if (!QFileInfo::exists(*named) && LinkTarget(*named)) {
+        fault(CliText(MissingFile).arg(*named));
+        return std::nullopt;
+      }
+      document.Load(*named);
     } else {
       TParams state;
       document.OpenUserCatalogue(state);
@@ -42,7 +49,8 @@ std::optional<TLoadedCatalogue> LoadCatalogue(const QString& named,
 }
 
 std::optional<TLoadedCatalogue> LoadCatalogue(const TCommandLine& line) {
-  return LoadCatalogue(line.Value(FileOption().names().constFirst()),
+  const QString option = FileOption().names().constFirst();
+  return LoadCatalogue(line.IsSet(option) ? std::optional<QString>(line.Value(option)) : std::nullopt,
                        [&line](const QString& message) { line.Fault(message, esFailure); });
 }
 

@@ -53,36 +53,27 @@ complete -F _velmora_cli velmora-cli)script";
 
 constexpr const char* ZshScript = R"script(#compdef velmora-cli
 # velmora-cli completion for zsh: eval "$(velmora-cli completion zsh)"
+# The tool is asked with the word's quoting taken away (Q), as bash's script does.
 _velmora_cli() {
-  local - a names local prefix = $ {
-    (Q) PREFIX
-  }
-  if ((CURRENT == 2))
-    ; then
+  local -a names
+  local prefix=${(Q)PREFIX}
+  if (( CURRENT == 2 )); then
     names=("${(@f)$(velmora-cli __complete commands "$prefix")}")
   else
     case ${words[2]} in
-      list) (( CURRENT == 3 )) && names=("${(@f)$(velmora-cli __complete categories "$prefix")}") ;
-  ;
+      list) (( CURRENT == 3 )) && names=("${(@f)$(velmora-cli __complete categories "$prefix")}") ;;
       convert)
         case $CURRENT in
-          3) names=("${(@f)$(velmora-cli __complete categories "$prefix")}") ;
-      ;
-          4|5) names=("${(@f)$(velmora-cli __complete units "$prefix" "${
-    (Q) words[3]}")}") ;
-          ;
-          esac;
-          ;
-      completion) names=(bash zsh) ;
-      ;
-      eval|search|info|check|help|-*) ;
-      ;
-      *) names=("${(@f)$(velmora-cli __complete units "$prefix")}") ;
-      ;
-      esac fi
-#- U : the tool has matched the prefix already, without regard to case and diacritics.
-          ((${#names})) &&
-          [[-n $names[1]]] && compadd - U-- "${names[@]}"
+          3) names=("${(@f)$(velmora-cli __complete categories "$prefix")}") ;;
+          4|5) names=("${(@f)$(velmora-cli __complete units "$prefix" "${(Q)words[3]}")}") ;;
+        esac ;;
+      completion) compadd -- bash zsh; return ;;
+      eval|search|info|check|help|-*) ;;
+      *) names=("${(@f)$(velmora-cli __complete units "$prefix")}") ;;
+    esac
+  fi
+  # -U: the tool has matched the prefix already, without regard to case and diacritics.
+  (( ${#names} )) && [[ -n $names[1] ]] && compadd -U -- "${names[@]}"
 }
 compdef _velmora_cli velmora-cli)script";
 
@@ -138,7 +129,7 @@ int CompleteCommand(const QStringList& arguments) {
     return esSuccess;
   }
   // A catalogue that cannot be read offers nothing; its fault is no concern of the shell's prompt.
-  const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(QString(), [](const QString&) {});
+  const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(std::nullopt, [](const QString&) {});
   if (!catalogue) return esFailure;
   const TGroups& groups = catalogue->Groups;
   QStringList names;

@@ -86,7 +86,7 @@ int Batch(const TSession& session) {
 
 int ConversionLoop() {
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(
-      QString(), [](const QString& message) { PrintError(QString(Fault).arg(ToolName, message)); });
+      std::nullopt, [](const QString& message) { PrintError(QString(Fault).arg(ToolName, message)); });
   if (!catalogue) return esFailure;
   const TSession session(catalogue->Groups, {QStringLiteral("-"), LocaleDecimalSeparator()});
   return InputIsTerminal() ? Interactive(session) : Batch(session);

@@ -27,7 +27,7 @@ TOutcome Outcome(const TSession& session, const QStringList& arguments) {
 
 int NaturalForm(const QStringList& arguments) {
   const auto report = [](const QString& message) { PrintError(QString(Fault).arg(ToolName, message)); };
-  const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(QString(), report);
+  const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(std::nullopt, report);
   if (!catalogue) return esFailure;
   const TSession session(catalogue->Groups, {QStringLiteral("-"), LocaleDecimalSeparator()});
   const TOutcome outcome = Outcome(session, arguments);

@@ -14,13 +14,28 @@ namespace {
 
 const char* const UntitledName = QT_TRANSLATE_NOOP("TCatalogueDocument", "Beze jména.dat");
 
+// The store's typed reads and writes, chosen by the type of the field.
+qint32 ReadValueDef(const TKRRegistry& registry, const QString& name, qint32 defaultValue) {
+  return registry.ReadIntegerDef(name, defaultValue);
+}
+QString ReadValueDef(const TKRRegistry& registry, const QString& name, const QString& defaultValue) {
+  return registry.ReadStringDef(name, defaultValue);
+}
+void WriteValue(TKRRegistry& registry, const QString& name, qint32 value) {
+  registry.WriteInteger(name, value);
+}
+void WriteValue(TKRRegistry& registry, const QString& name, const QString& value) {
+  registry.WriteString(name, value);
+}
+
 }  // namespace
 
-// A release whose version begins differently keeps its state apart.
 QString SavedStateKey() {
-  return QStringLiteral("Software/Korvel/Velmora/%1.%2/State")
-      .arg(VELMORA_VERSION_MAJOR)
-      .arg(VELMORA_VERSION_MINOR);
+  return SavedStateKey(VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR);
+}
+
+QString SavedStateKey(int major, int minor) {
+  return QStringLiteral("Software/Korvel/Velmora/%1.%2/State").arg(major).arg(minor);
 }
 
 TCatalogueDocument::TCatalogueDocument(QObject* parent) : QObject(parent) {}
@@ -30,64 +45,36 @@ void TCatalogueDocument::InstallBundledCatalogue() {
 }
 
 TParams TCatalogueDocument::ReadState() {
-  const TParams defaults;
   TKRRegistry registry;
   registry.OpenKey(SavedStateKey());
-  // One value of the wrong type, or beyond 32 bits, falls back to its default and no further: the rest of
-  // the state still counts, and the data file still opens.
-  const auto integer = [&registry](const QString& name, qint32 defaultValue) {
-    try {
-      return registry.ReadIntegerDef(name, defaultValue);
-    } catch (const ERegistryException&) {
-      return defaultValue;
-    }
-  };
-  const auto text = [&registry](const QString& name, const QString& defaultValue) {
-    try {
-      return registry.ReadStringDef(name, defaultValue);
-    } catch (const ERegistryException&) {
-      return defaultValue;
-    }
-  };
   TParams state;
   // A data folder that cannot be made leaves no default file; installing the catalogue reports why.
-  QString defaultFile;
   try {
-    defaultFile = DefaultDataFile();
+    state.NameFile = DefaultDataFile();
   } catch (const EFileError&) {
   }
-  state.NameFile = text(QStringLiteral("NameFile"), defaultFile);
-  state.Top = integer(QStringLiteral("Top"), defaults.Top);
-  state.Left = integer(QStringLiteral("Left"), defaults.Left);
-  state.TabIndex = integer(QStringLiteral("TabIndex"), defaults.TabIndex);
-  state.BoxIn = integer(QStringLiteral("BoxIn"), defaults.BoxIn);
-  state.BoxOut = integer(QStringLiteral("BoxOut"), defaults.BoxOut);
-  state.PrecIndex = integer(QStringLiteral("PrecIndex"), defaults.PrecIndex);
-  state.ValueIn = text(QStringLiteral("ValueIn"), defaults.ValueIn);
-  state.CategoryChoices = text(QStringLiteral("CategoryChoices"), defaults.CategoryChoices);
-  state.Favourites = text(QStringLiteral("Favourites"), defaults.Favourites);
-  state.History = text(QStringLiteral("History"), defaults.History);
-  state.GroupThousands = integer(QStringLiteral("GroupThousands"), defaults.GroupThousands);
-  state.DecimalSeparator = text(QStringLiteral("DecimalSeparator"), defaults.DecimalSeparator);
+  // One value of the wrong type, or beyond 32 bits, keeps its default and no further: the rest of the
+  // state still counts, and the data file still opens.
+  for (const TSavedValue& value : SavedValues) {
+    const QString name = QLatin1String(value.Name);
+    std::visit(
+        [&](auto field) {
+          try {
+            state.*field = ReadValueDef(registry, name, state.*field);
+          } catch (const ERegistryException&) {
+          }
+        },
+        value.Field);
+  }
   return state;
 }
 
 void TCatalogueDocument::WriteState(const TParams& state) {
   TKRRegistry registry;
   registry.OpenKey(SavedStateKey());
-  registry.WriteString(QStringLiteral("NameFile"), state.NameFile);
-  registry.WriteInteger(QStringLiteral("Top"), state.Top);
-  registry.WriteInteger(QStringLiteral("Left"), state.Left);
-  registry.WriteInteger(QStringLiteral("TabIndex"), state.TabIndex);
-  registry.WriteInteger(QStringLiteral("BoxIn"), state.BoxIn);
-  registry.WriteInteger(QStringLiteral("BoxOut"), state.BoxOut);
-  registry.WriteInteger(QStringLiteral("PrecIndex"), state.PrecIndex);
-  registry.WriteString(QStringLiteral("ValueIn"), state.ValueIn);
-  registry.WriteString(QStringLiteral("CategoryChoices"), state.CategoryChoices);
-  registry.WriteString(QStringLiteral("Favourites"), state.Favourites);
-  registry.WriteString(QStringLiteral("History"), state.History);
-  registry.WriteInteger(QStringLiteral("GroupThousands"), state.GroupThousands);
-  registry.WriteString(QStringLiteral("DecimalSeparator"), state.DecimalSeparator);
+  for (const TSavedValue& value : SavedValues)
+    std::visit([&](auto field) { WriteValue(registry, QLatin1String(value.Name), state.*field); },
+               value.Field);
 }
 
 void TCatalogueDocument::OpenUserCatalogue(TParams& state) {
@@ -113,6 +100,7 @@ void TCatalogueDocument::Load(const QString& path) {
   FGroups = std::move(groups);
   SetFileName(path, false);
   FOnDisk = std::move(content);
+  FLastFileName = path;
   emit CatalogueChanged();
 }
 
@@ -125,6 +113,7 @@ void TCatalogueDocument::Save(const QString& path) {
   WriteDataFile(path, FGroups, &written);
   SetFileName(path, false);
   FOnDisk = std::move(written);
+  FLastFileName = path;
 }
 
 bool TCatalogueDocument::IsUntitled() const {

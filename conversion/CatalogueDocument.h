@@ -11,8 +11,10 @@
 #include "conversion/DataFile.h"
 #include "conversion/Params.h"
 
-// The key of the saved state in the per-user store: the window's state and the chosen language.
+// The key of the saved state in the per-user store: the window's state and the chosen language. A release
+// whose version begins differently keeps its state apart, under the key of its major and minor version.
 QString SavedStateKey();
+QString SavedStateKey(int major, int minor);
 
 class TCatalogueDocument : public QObject {
   Q_OBJECT
@@ -48,6 +50,10 @@ class TCatalogueDocument : public QObject {
   void Save(const QString& path);
   // True for the name New gives, which Save treats as no name at all.
   bool IsUntitled() const;
+  // The data file a later start opens: the one loaded or saved last, also a missing file that loaded as
+  // an empty catalogue. An untitled catalogue that was never written is no file of the user's; empty while
+  // no load or save has succeeded.
+  const QString& LastFileName() const { return FLastFileName; }
   // True when someone else has written the document's file since it was loaded or saved, or has created
   // it where there was none; saving now would lose what they wrote. A file deleted since counts as
   // unchanged: nothing is lost, saving creates it again. False after New and for a name set from outside,
@@ -75,4 +81,5 @@ class TCatalogueDocument : public QObject {
   bool FModified = false;
   // What the file held when it was last loaded or saved; nothing while no load or save belongs to it.
   std::optional<TDiskContent> FOnDisk;
+  QString FLastFileName;
 };

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <array>
+#include <variant>
+
 struct TParams {
   QString NameFile;                       // full path of the data file in use
   qint32 Top = 40;                        // the main window's top edge, in screen pixels
@@ -20,3 +23,28 @@ struct TParams {
   qint32 GroupThousands = 0;  // 1: the result shows its thousands grouped
   QString DecimalSeparator;   // "," or "."; empty for the system's
 };
+
+// One value of the saved state's key: its name in the store and the field it keeps, an integer or a text
+// by the field's type. Its default is the field's initial value above; the data file's is the default
+// data file, which only the running program knows.
+struct TSavedValue {
+  const char* Name;
+  std::variant<QString TParams::*, qint32 TParams::*> Field;
+};
+
+// Every value of the saved state, in the order they are read and written.
+inline constexpr std::array<TSavedValue, 13> SavedValues = {{
+    {"NameFile", &TParams::NameFile},
+    {"Top", &TParams::Top},
+    {"Left", &TParams::Left},
+    {"TabIndex", &TParams::TabIndex},
+    {"BoxIn", &TParams::BoxIn},
+    {"BoxOut", &TParams::BoxOut},
+    {"PrecIndex", &TParams::PrecIndex},
+    {"ValueIn", &TParams::ValueIn},
+    {"CategoryChoices", &TParams::CategoryChoices},
+    {"Favourites", &TParams::Favourites},
+    {"History", &TParams::History},
+    {"GroupThousands", &TParams::GroupThousands},
+    {"DecimalSeparator", &TParams::DecimalSeparator},
+}};

@@ -767,6 +767,11 @@ Do you want to save all the same?</translation>
         <translation>the data file &quot;%1&quot; does not exist</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>cesta k datovému souboru je prázdná</source>
+        <translation>the path of the data file is empty</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Datový soubor, který se použije místo uživatelova vlastního.</source>
         <translation>The data file to use instead of the user&apos;s own.</translation>

@@ -97,9 +97,10 @@ bool TFMain::FormClose() {
 }
 
 void TFMain::CollectParams() {
-  // No document name means the data file could not be read at start: keep remembering that file rather
-  // than an empty name that would show an empty converter at every later start.
-  if (!FileName().isEmpty()) Params.NameFile = FileName();
+  // An untitled catalogue that was dropped unsaved, or a data file that could not be read at start, is no
+  // file to start from: keep the last one loaded or saved rather than show an empty converter at every
+  // later start.
+  if (!FDocument.LastFileName().isEmpty()) Params.NameFile = FDocument.LastFileName();
   Params.Top = y();
   Params.Left = x();
   Params.TabIndex = MainPage->CurrentIndex();

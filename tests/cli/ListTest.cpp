@@ -1,6 +1,8 @@
 // velmora-cli list: the categories of a data file with their units and definitions.
 #include "CliRunner.h"
 
+#include <QFile>
+
 namespace {
 
 TEST_F(CliTest, ListShowsCategoriesWithIndentedUnits) {
@@ -27,6 +29,27 @@ TEST_F(CliTest, ListWithoutAFileShowsTheBundledCatalogue) {
   EXPECT_EQ(installed.Status, 0);
   EXPECT_TRUE(installed.Out.contains("\n  ")) << installed.Out.left(200).toStdString();
   EXPECT_EQ(installed.Out, Run({"list", "--file", BUNDLED_CATALOGUE}).Out);
+}
+
+// A path that names no data file is told as such: an empty one would otherwise fall back to the user's own
+// catalogue, and a loop of links is no missing file.
+TEST_F(CliTest, ListRefusesPathsThatNameNoDataFile) {
+  const QString loop = Home() + "/loop.dat";
+  ASSERT_TRUE(QFile::link(Home() + "/round.dat", loop));
+  ASSERT_TRUE(QFile::link(loop, Home() + "/round.dat"));
+  const QString missing = Home() + "/missing.dat";
+  RunTable({
+      {{"list", "--file", ""}, 1, "", "velmora-cli list: the path of the data file is empty\n"},
+      {{"list", "--file", missing},
+       1,
+       "",
+       QString("velmora-cli list: the data file \"%1\" does not exist\n").arg(missing)},
+      {{"list", "--file", loop},
+       1,
+       "",
+       QString("The file “%1” is a symbolic link that leads round in a loop; it cannot be opened.\n")
+           .arg(loop)},
+  });
 }
 
 }  // namespace

@@ -3,6 +3,25 @@
 #include "VelmoraVersion.h"
 #include "info/KRUtils.h"
 
+namespace {
+
+// The entry as the build wrote it into the program, found by its exact key.
+QString Built(const QString& key) {
+  static const struct {
+    const char* Key;
+    const char* Value;
+  } entries[] = {
+#define VELMORA_VERSION_STRING(key, value) {key, value},
+#include "VersionStrings.def"
+#undef VELMORA_VERSION_STRING
+  };
+  for (const auto& entry : entries)
+    if (key == QLatin1String(entry.Key)) return QString::fromUtf8(entry.Value);
+  qFatal("no built entry %s", qPrintable(key));
+}
+
+}  // namespace
+
 class VersionInfoTest : public QObject {
   Q_OBJECT
 
@@ -14,11 +33,10 @@ class VersionInfoTest : public QObject {
     QTest::newRow("file version is the project's") << "FileVersion" << version;
     QTest::newRow("lower case key") << "fileversion" << version;
     QTest::newRow("upper case key") << "FILEVERSION" << version;
-    QTest::newRow("product version") << "ProductVersion"
-                                     << "1.0.0.0";
+    QTest::newRow("product version is the project's") << "ProductVersion" << version;
     QTest::newRow("product comment") << "ProductComment"
                                      << "Konverze jednotek";
-    QTest::newRow("Web finds web") << "Web" << ReadVersionString(QStringLiteral("web"));
+    QTest::newRow("Web finds web") << "Web" << Built(QStringLiteral("web"));
     QTest::newRow("no version comment") << "VersionComment"
                                         << "";
     QTest::newRow("empty entry") << "FileDescription"

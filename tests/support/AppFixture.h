@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "conversion/CatalogueDocument.h"
 #include "conversion/CodePage.h"
 #include "tests/support/IsolatedFolders.h"
 #include "tests/support/ScriptedUser.h"
@@ -38,7 +39,7 @@ class TAppFixture {
   std::unique_ptr<QSettings> State() const {
     auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                 QStringLiteral("Korvel"), QStringLiteral("Velmora"));
-    settings->beginGroup(QStringLiteral("Software/Korvel/Velmora/1.0/State"));
+    settings->beginGroup(SavedStateKey());
     return settings;
   }
 

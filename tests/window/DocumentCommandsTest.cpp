@@ -192,6 +192,44 @@ class DocumentCommandsTest : public QObject {
     }
   }
 
+  // The next start opens the file the user last loaded or saved: an untitled catalogue dropped unsaved
+  // is no file of theirs, while a missing file they opened stays theirs and opens empty again.
+  void nextStartOpensTheLastFileLoadedOrSaved_data() {
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("an untitled catalogue dropped") << ""
+                                                   << "docs/Units.dat" << 1;
+    QTest::newRow("a missing file opened") << "Nowhere.dat"
+                                           << "Nowhere.dat" << 0;
+  }
+
+  void nextStartOpensTheLastFileLoadedOrSaved() {
+    QFETCH(QString, opened);
+    QFETCH(QString, remembered);
+    QFETCH(int, tabs);
+    if (opened.isEmpty()) {
+      Trigger("actNew");
+    } else {
+      User().FileName = Fixture->Path(opened);
+      Trigger("actOpen");
+    }
+    User().Answers = {QMessageBox::No};
+    QVERIFY(Window->close());
+    Window.reset();
+
+    const QString file = Fixture->Path(remembered);
+    QCOMPARE(Fixture->State()->value(QStringLiteral("NameFile")).toString(), file);
+    for (int start = 0; start < 2; ++start) {
+      TFMain next;
+      QCOMPARE(next.FileName(), file);
+      QCOMPARE(next.Document().Groups().size(), tabs);
+      QVERIFY(next.close());
+    }
+    QVERIFY(!QFile::exists(Fixture->Path(QStringLiteral("docs/Beze jména.dat"))));
+    QVERIFY(Fixture->Errors.isEmpty());
+  }
+
   // New and Open drop the catalogue in the window: unsaved changes are offered for saving first, as on
   // closing, and Cancel abandons the command.
   void newAndOpenAskBeforeDroppingChanges_data() {

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QTest>
 
+#include "VelmoraVersion.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "tests/support/ListRows.h"
@@ -184,7 +185,8 @@ class SavedStateTest : public QObject {
     TAppFixture fixture;
     auto other = fixture.State();
     other->endGroup();
-    other->setValue(QStringLiteral("Software/Korvel/Velmora/1.1/State/Top"), 333);
+    other->setValue(SavedStateKey(VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR + 1) + QStringLiteral("/Top"),
+                    333);
     other.reset();
 
     TFMain window;

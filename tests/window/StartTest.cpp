@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "VelmoraVersion.h"
 #include "conversion/DataFile.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
@@ -42,7 +43,8 @@ class StartTest : public QObject {
     QCOMPARE(Find<QLineEdit>(window, QStringLiteral("edIn")).text(), QStringLiteral("1"));
     QCOMPARE(Find<QLineEdit>(window, QStringLiteral("edOut")).text(), QStringLiteral("1"));
     QCOMPARE(Find<QLabel>(window, QStringLiteral("lbIn")).text(), bundled[0].Units[0].Name);
-    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbProgram")).text(), QStringLiteral("Velmora 1.0.1.1  "));
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbProgram")).text(),
+             QStringLiteral("Velmora " VELMORA_VERSION "  "));
     QVERIFY(fixture.Errors.isEmpty());
   }
 
