@@ -114,7 +114,8 @@ const TGroups Catalogue = {
       {"square", "X*X|X"},
       {"exponential", "EXP(X)|X"},
       {"truth", "TRUE"},
-      {"tiny", "'1E-1000'"}}},
+      {"tiny", "'1E-1000'"},
+      {"empty", ""}}},
 };
 
 struct TRunCase {
@@ -175,6 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"123456,5", Length, 0, 0, "", "123456,5"}, TRunCase{"2,5", Length, 0, 0, "0", "3"},
         TRunCase{"-2,5", Length, 0, 0, "0", "-3"}, TRunCase{"1,005", Length, 0, 0, "2", "1,01"},
         TRunCase{"0,335", Length, 3, 0, "2", "1,01"}, TRunCase{"-5", Temperature, 1, 0, "-", "268,15"},
+        // Exact values, rounded once; a placeholder takes every digit of its value.
+        TRunCase{"1/3", Length, 0, 0, "12", "0,333333333333"}, TRunCase{"0,125", Length, 0, 0, "2", "0,13"},
+        TRunCase{"-0,125", Length, 0, 0, "2", "-0,13"},
+        TRunCase{"1E20/3", Length, 0, 0, "2", "3,33333333333333333E19"},
+        TRunCase{"1E10", Temperature, 0, 1, "-", "9999999726,85"},
+        TRunCase{"1/3", Temperature, 2, 1, "-", "-17,5925925925926"},
+        // An empty text is no number, and an empty definition no factor.
+        TRunCase{"''", Length, 0, 1, "-", "", "Vstup nelze vyhodnotit: hodnota „“ není číslo"},
+        TRunCase{"5", Odd, 7, 0, "-", "", "Jednotka „empty“ má chybnou definici: Unexpected end of factor"},
         TRunCase{"1", Length, 0, 0, "13", "", "Format '%.13f' invalid or incompatible with argument"}));
 
 }  // namespace
