@@ -103,6 +103,14 @@ TNumber TUnitDefinition::FromBase(const TNumber& base, bool wholeAsInteger) cons
   return Applied(FDefinition.sliced(FBar + 1), base, wholeAsInteger);
 }
 
+TNumber TUnitDefinition::ToBase(const QString& valueText) const {
+  return EvaluateNumber(Substituted(FDefinition.first(FBar), valueText));
+}
+
+TNumber TUnitDefinition::FromBase(const QString& baseText) const {
+  return EvaluateNumber(Substituted(FDefinition.sliced(FBar + 1), baseText));
+}
+
 // The engine builds the formula with the value as its number literal, which carries every digit that the
 // engine keeps; an exact value is read from the formula written with it exactly.
 TNumber TUnitDefinition::Applied(const QString& formula, const TNumber& value, bool wholeAsInteger) const {

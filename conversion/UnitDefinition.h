@@ -17,6 +17,9 @@ class TUnitDefinition {
   // Integer when it is a whole number that one holds.
   TNumber ToBase(const TNumber& value) const;
   TNumber FromBase(const TNumber& base, bool wholeAsInteger) const;
+  // The formulas with a text in place of X, as if typed there.
+  TNumber ToBase(const QString& valueText) const;
+  TNumber FromBase(const QString& baseText) const;
 
  private:
   TNumber Applied(const QString& formula, const TNumber& value, bool wholeAsInteger) const;
