@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <functional>
 
@@ -12,7 +11,6 @@
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
 #include "engine/Chars.h"
-#include "engine/CheckedArithmetic.h"
 #include "engine/ExpEval.h"
 
 namespace {
