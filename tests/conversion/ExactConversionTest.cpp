@@ -303,6 +303,7 @@ TEST(ExactPropertyTest, EveryRationalPairShowsTheExactValueRounded) {
       }
     }
   }
+  RecordProperty("compared", compared);
   EXPECT_GT(compared, 10000);
 }
 
