@@ -1,5 +1,6 @@
-// One conversion run as the window does it on every keystroke, and the data file read and written
-// at two sizes, to show the reading linear in the size of the file.
+// One conversion run as the window does it on every keystroke, of rational factors and formulas and of a
+// factor that is not rational, and the data file read and written at two sizes, to show the reading
+// linear in the size of the file.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@ const TGroups Units = {
      {{"kelvin", "1"},
       {"Celsius", "X+273.15|X-273.15"},
       {"Fahrenheit", "(X-32)*5/9+273.15|(X-273.15)*9/5+32"}}},
+    {"Úhel", {{"radián", "1"}, {"stupeň", "PI/180"}}},
 };
 
 // Categories of 100 units each, named and defined like the bundled catalogue.
@@ -38,6 +40,12 @@ void RunConversionOfFormulas(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 1, 1, 2, "100", "2", u','));
 }
 BENCHMARK(RunConversionOfFormulas);
+
+// A definition that is no rational number: the engine's value stands.
+void RunConversionOfIrrationalFactors(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 2, 1, 0, "2,5", "-", u','));
+}
+BENCHMARK(RunConversionOfIrrationalFactors);
 
 // The data file benchmarks run at two sizes, counted in units, to show the time linear in the size.
 void AtTwoSizes(benchmark::internal::Benchmark* run) {

@@ -2,21 +2,18 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <functional>
 
 #include "conversion/CodePage.h"
 #include "conversion/Evaluation.h"
+#include "conversion/ExactNumber.h"
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
 #include "engine/Chars.h"
-#include "engine/CheckedArithmetic.h"
 #include "engine/ExpEval.h"
 
 namespace {
-
-constexpr QChar Point = u'.';
 
 // A value of the run that gives no number ends it with the reason, naming the unit where one is to blame.
 struct TRunFault {
@@ -41,40 +38,36 @@ const TDataRec* UnitAt(const TGroups& groups, int category, int index) {
   return index >= 0 && index < units.size() ? &units[index] : nullptr;
 }
 
-QString Formatted(long double result, const QString& precision, QChar separator) {
-  if (precision.isEmpty() || precision == u"-" || precision == u" ") return FormatGeneral(result, separator);
-  bool valid = std::all_of(precision.cbegin(), precision.cend(),
-                           [](QChar c) { return IsDigit(AsciiOnly(c.unicode())); });
-  const int decimals = valid ? precision.toInt(&valid) : -1;
+// Rounded once, for showing: an exact result from its own digits, any other from its extended value.
+QString Formatted(const TNumber& result, const QString& precision, QChar separator) {
+  const bool general = precision.isEmpty() || precision == u"-" || precision == u" ";
+  bool valid = general || std::all_of(precision.cbegin(), precision.cend(),
+                                      [](QChar c) { return IsDigit(AsciiOnly(c.unicode())); });
+  const int decimals = general ? 0 : valid ? precision.toInt(&valid) : -1;
   if (!valid || decimals > 12)
     throw EConvertError(
         ToCodePage(QStringLiteral("Format '%.%1f' invalid or incompatible with argument").arg(precision)));
-  return FormatFixed(result, decimals, separator);
+  if (result.Exact) {
+    TDecimalDigits digits = TruncatedDigits(*result.Exact, FormatDigits);
+    return general ? FormatGeneral(std::move(digits), separator)
+                   : FormatFixed(std::move(digits), decimals, separator);
+  }
+  return general ? FormatGeneral(result.Value, separator) : FormatFixed(result.Value, decimals, separator);
 }
 
 // The result of one run.
-long double Converted(const TDataRec& in, const TDataRec& out, const QString& input) {
+TNumber Converted(const TDataRec& in, const TDataRec& out, const QString& input) {
   const TNumber value = Evaluated([&] { return EvaluateNumber(input); }, QString());
   const TUnitDefinition inDefinition(in.Value);
   const TUnitDefinition outDefinition(out.Value);
 
-  long double result = 0;
-  long double inFactor = 1;
-  QString baseText;  // the input value in the base unit, for the output formula
-  if (inDefinition.IsFormula()) {
-    const TNumber base = Evaluated([&] { return inDefinition.ToBase(value.Text); }, in.Name);
-    result = base.Value;
-    baseText = base.Text;
-  } else {
-    inFactor = Evaluated([&] { return inDefinition.Factor(); }, in.Name).Value;
-    baseText = FormatGeneral(CheckedProduct(value.Value, inFactor), Point, 1);
-  }
-
+  // The input value in the base unit.
+  const TNumber base = inDefinition.IsFormula()
+                           ? Evaluated([&] { return inDefinition.ToBase(value); }, in.Name)
+                           : Product(value, Evaluated([&] { return inDefinition.Factor(); }, in.Name));
   if (outDefinition.IsFormula())
-    return Evaluated([&] { return outDefinition.FromBase(baseText); }, out.Name).Value;
-  const long double outFactor = Evaluated([&] { return outDefinition.Factor(); }, out.Name).Value;
-  if (inDefinition.IsFormula()) return CheckedQuotient(result, outFactor);
-  return CheckedQuotient(CheckedProduct(value.Value, inFactor), outFactor);
+    return Evaluated([&] { return outDefinition.FromBase(base, !inDefinition.IsFormula()); }, out.Name);
+  return Quotient(base, Evaluated([&] { return outDefinition.Factor(); }, out.Name));
 }
 
 }  // namespace

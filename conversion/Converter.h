@@ -1,5 +1,6 @@
 // The conversion: the input and the units' definitions evaluated by the engine, the value converted
-// in extended precision and written with the chosen precision.
+// exactly where they are all rational, else in extended precision, and rounded once for showing with the
+// chosen precision.
 #pragma once
 
 #include <QChar>

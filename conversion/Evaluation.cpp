@@ -2,12 +2,20 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 #include "conversion/CodePage.h"
 #include "conversion/Converter.h"
+#include "conversion/ExactExpression.h"
+#include "conversion/ExactNumber.h"
 #include "conversion/NumberFormat.h"
+#include "conversion/UnitDefinition.h"
+#include "engine/CheckedArithmetic.h"
 #include "engine/ExpEval.h"
 
 namespace {
+
+using TKind = TEvaluationFault::TKind;
 
 constexpr QChar Point = u'.';
 
@@ -22,6 +30,92 @@ QString FirstUnencodable(const QString& text) {
   return {};
 }
 
+// The engine's texts of the normalised expression.
+QByteArray Encoded(const QString& normalised) {
+  const std::optional<QByteArray> bytes = ToCodePageExactly(normalised);
+  if (!bytes) throw EEvaluation({TKind::Unencodable, normalised, FirstUnencodable(normalised)});
+  return *bytes;
+}
+
+IValueRef Built(const QByteArray& bytes, const QString& normalised) {
+  try {
+    return CreateExpression(bytes.toStdString());
+  } catch (const std::exception& error) {
+    throw EEvaluation({TKind::DoesNotBuild, normalised, FromCodePage(error.what())});
+  }
+}
+
+// An Integer operation of the read wrapped: its true value is not the one read.
+struct TWrapped {};
+
+// The value as the engine computes it: floats and integers as they are, any other kind through its text,
+// which must read as a number.
+long double EngineValue(const IValue& value, const QString& normalised) {
+  QString text;
+  std::optional<long double> number;
+  const std::uint64_t wraps = IntegerWraps();
+  try {
+    switch (value.ExprType()) {
+      case ttFloat:
+        if (const double read = value.AsFloat(); std::isfinite(read)) number = read;
+        break;
+      case ttInteger:
+        number = value.AsInteger();
+        break;
+      default:
+        break;
+    }
+    if (!number) text = FromCodePage(value.AsString());
+  } catch (const std::exception& error) {
+    // An error that follows a wrapped integer, such as a square root of a negative number, is not the
+    // expression's own.
+    if (IntegerWraps() != wraps) throw TWrapped();
+    throw EEvaluation({TKind::Fails, normalised, FromCodePage(error.what())});
+  }
+  if (IntegerWraps() != wraps) throw TWrapped();
+  if (number) return *number;
+  // A text of blanks alone is no number, though normalising would make it one.
+  const std::optional<long double> read =
+      text.trimmed().isEmpty() ? std::nullopt : ReadNumber(NormalizeNumber(text, Point));
+  if (!read) throw EEvaluation({TKind::NotANumber, normalised, text});
+  return *read;
+}
+
+// The true value of an expression whose Integer arithmetic wrapped: the same expression with its integers
+// written as floats, when the engine can compute that.
+long double ReadAsFloats(const QString& normalised) {
+  const QString floats = WithFloatLiterals(normalised);
+  try {
+    const IValueRef value = Built(Encoded(floats), floats);
+    return EngineValue(*value, floats);
+  } catch (const EEvaluation&) {
+  } catch (const TWrapped&) {
+  }
+  throw EEvaluation({TKind::Fails, normalised, FromCodePage(EIntOverflow().what())});
+}
+
+TNumber Evaluate(const QString& expression, const std::optional<QString>& exactExpression, bool exactItself) {
+  // Normalising would make an empty text the number ".0"; empty, it is an expression that lacks its factor.
+  const QString normalised = expression.trimmed().isEmpty() ? QString() : NormalizeNumber(expression, Point);
+  const QByteArray bytes = Encoded(normalised);
+  const IValueRef value = Built(bytes, normalised);
+
+  std::optional<mpq_class> exact;
+  if (exactItself) {
+    exact = ExactValue(bytes.toStdString());
+  } else if (exactExpression) {
+    if (const std::optional<QByteArray> exactBytes =
+            ToCodePageExactly(NormalizeNumber(*exactExpression, Point)))
+      exact = ExactValue(exactBytes->toStdString());
+  }
+  if (exact) return {Approximated(*exact), std::move(exact)};
+  try {
+    return {EngineValue(*value, normalised), std::nullopt};
+  } catch (const TWrapped&) {
+    return {ReadAsFloats(normalised), std::nullopt};
+  }
+}
+
 }  // namespace
 
 EEvaluation::EEvaluation(TEvaluationFault fault)
@@ -32,27 +126,27 @@ const char* EEvaluation::what() const noexcept {
 }
 
 TNumber EvaluateNumber(const QString& expression) {
-  using TKind = TEvaluationFault::TKind;
-  const QString normalised = NormalizeNumber(expression, Point);
-  const std::optional<QByteArray> bytes = ToCodePageExactly(normalised);
-  if (!bytes) throw EEvaluation({TKind::Unencodable, normalised, FirstUnencodable(normalised)});
+  return Evaluate(expression, std::nullopt, true);
+}
 
-  IValueRef value;
-  try {
-    value = CreateExpression(bytes->toStdString());
-  } catch (const std::exception& error) {
-    throw EEvaluation({TKind::DoesNotBuild, normalised, FromCodePage(error.what())});
+TNumber EvaluateNumber(const QString& expression, const std::optional<QString>& exactExpression) {
+  return Evaluate(expression, exactExpression, false);
+}
+
+TNumber Product(const TNumber& left, const TNumber& right) {
+  if (left.Exact && right.Exact) {
+    mpq_class product = *left.Exact * *right.Exact;
+    return {Approximated(product), std::move(product)};
   }
-  QString text;
-  try {
-    text = FromCodePage(value->AsString());
-  } catch (const std::exception& error) {
-    throw EEvaluation({TKind::Fails, normalised, FromCodePage(error.what())});
+  return {CheckedProduct(left.Value, right.Value), std::nullopt};
+}
+
+TNumber Quotient(const TNumber& left, const TNumber& right) {
+  if (left.Exact && right.Exact && *right.Exact != 0) {
+    mpq_class quotient = *left.Exact / *right.Exact;
+    return {Approximated(quotient), std::move(quotient)};
   }
-  const QString number = NormalizeNumber(text, Point);
-  const std::optional<long double> read = ReadNumber(number);
-  if (!read) throw EEvaluation({TKind::NotANumber, normalised, text});
-  return {*read, number};
+  return {CheckedQuotient(left.Value, right.Value), std::nullopt};
 }
 
 QString Described(const TEvaluationFault& fault) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "conversion/ExactNumber.h"
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
 #include "conversion/UnitSearch.h"
@@ -14,14 +15,35 @@
 namespace {
 
 // The value in the base unit of `value` input units, and back from the base unit to output units.
-long double ToBase(const TUnitDefinition& unit, long double value) {
-  if (!unit.IsFormula()) return value * unit.Factor().Value;
-  return unit.ToBase(FormatGeneral(value, u'.', 1)).Value;
+TNumber ToBase(const TUnitDefinition& unit, const TNumber& value) {
+  if (!unit.IsFormula()) return Product(value, unit.Factor());
+  return unit.ToBase(value);
 }
 
-long double FromBase(const TUnitDefinition& unit, long double value) {
-  if (!unit.IsFormula()) return value / unit.Factor().Value;
-  return unit.FromBase(FormatGeneral(value, u'.', 1)).Value;
+TNumber FromBase(const TUnitDefinition& unit, const TNumber& value, bool wholeAsInteger) {
+  if (!unit.IsFormula()) return Quotient(value, unit.Factor());
+  return unit.FromBase(value, wholeAsInteger);
+}
+
+TNumber Whole(int value) {
+  return {static_cast<long double>(value), mpq_class(value)};
+}
+
+// Whether the decimal digits of the number end, within 18 of them.
+bool EndsWithin18Digits(const mpq_class& value) {
+  mpz_class denominator = value.get_den();
+  mpz_class prime = 2;
+  mpz_remove(denominator.get_mpz_t(), denominator.get_mpz_t(), prime.get_mpz_t());
+  prime = 5;
+  mpz_remove(denominator.get_mpz_t(), denominator.get_mpz_t(), prime.get_mpz_t());
+  return denominator == 1 && TruncatedDigits(value, 19).Digits.size() <= 18;
+}
+
+// An exact factor with every digit; very small and very large ones as the result is written, "1E-010".
+QString ExactFactor(const mpq_class& value, QChar separator) {
+  TDecimalDigits digits = TruncatedDigits(value, 19);
+  if (digits.Exponent < -3 || digits.Exponent > 18) return FormatGeneral(std::move(digits), separator);
+  return FormatAllDigits(digits, separator);
 }
 
 // Up to 18 significant digits, trailing zeros dropped; exact when fewer digits than that were needed.
@@ -44,8 +66,47 @@ QString Symbol(const QString& name) {
   return symbol.isEmpty() ? name : symbol;
 }
 
-QString Number(long double value, QChar separator) {
-  return FormatGeneral(value, separator);
+QString Number(const TNumber& value, QChar separator) {
+  if (value.Exact) return FormatGeneral(TruncatedDigits(*value.Exact, FormatDigits), separator);
+  return FormatGeneral(value.Value, separator);
+}
+
+// A formula pair as a straight line out = in × a + b, when it is one: a and b from three points.
+QString Line(const TDataRec& in, const TDataRec& out, QChar separator) {
+  const TUnitDefinition from(in.Value);
+  const TUnitDefinition to(out.Value);
+  const auto relation = [&](int x) { return FromBase(to, ToBase(from, Whole(x)), !from.IsFormula()); };
+  const TNumber at0 = relation(0);
+  const TNumber at1 = relation(1);
+  const TNumber at2 = relation(2);
+  TNumber a;
+  const TNumber& b = at0;
+  bool one = false;
+  bool noOffset = false;
+  if (at0.Exact && at1.Exact && at2.Exact) {
+    const mpq_class slope = *at1.Exact - *at0.Exact;
+    if (*at2.Exact - *at1.Exact != slope) return {};
+    a = {Approximated(slope), slope};
+    one = slope == 1;
+    noOffset = *at0.Exact == 0;
+  } else {
+    a.Value = at1.Value - at0.Value;
+    const long double scale = std::max({std::fabs(a.Value), std::fabs(b.Value), 1.0L});
+    if (!std::isfinite(at2.Value) || std::fabs(at2.Value - (2 * a.Value + b.Value)) > 1e-9L * scale)
+      return {};
+    one = std::fabs(a.Value - 1) <= 1e-15L;
+    noOffset = std::fabs(b.Value) <= 1e-12L * scale;
+  }
+  QString line = Symbol(out.Name) + QStringLiteral(" = ") + Symbol(in.Name);
+  if (!one) line += QStringLiteral(" × ") + Number(a, separator);
+  if (!noOffset) {
+    const bool negative = b.Value < 0;
+    TNumber magnitude = b;
+    magnitude.Value = std::fabs(b.Value);
+    if (magnitude.Exact) magnitude.Exact = abs(*b.Exact);
+    line += (negative ? QStringLiteral(" − ") : QStringLiteral(" + ")) + Number(magnitude, separator);
+  }
+  return line;
 }
 
 }  // namespace
@@ -54,31 +115,25 @@ QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator) {
   const TUnitDefinition from(in.Value);
   const TUnitDefinition to(out.Value);
   try {
-    if (!from.IsFormula() && !to.IsFormula()) {
-      const long double factor = from.Factor().Value / to.Factor().Value;
-      if (!std::isfinite(factor)) return {};
-      bool exact = false;
-      QString digits = EighteenDigits(factor, exact);
+    if (from.IsFormula() || to.IsFormula()) return Line(in, out, separator);
+    const TNumber factor = Quotient(from.Factor(), to.Factor());
+    if (!std::isfinite(factor.Value)) return {};
+    bool exact = false;
+    QString digits;
+    if (factor.Exact) {
+      exact = EndsWithin18Digits(*factor.Exact);
+      if (exact) digits = ExactFactor(*factor.Exact, separator);
+    } else {
+      digits = EighteenDigits(factor.Value, exact);
       // Very small and very large exact factors are written as the result is, "1E-010".
       if (exact && digits.contains(u'e')) digits = Number(factor, u'.');
-      if (exact)
-        return QCoreApplication::translate("FactorLine", "1 %1 = %2 %3 · přesně")
-            .arg(in.Name, digits.replace(u'.', separator), out.Name);
-      return QCoreApplication::translate("FactorLine", "1 %1 ≈ %2 %3")
-          .arg(in.Name, Number(factor, separator), out.Name);
+      digits.replace(u'.', separator);
     }
-    // A formula pair: the relation as a straight line out = in × a + b, read off three points.
-    const auto relation = [&](long double x) { return FromBase(to, ToBase(from, x)); };
-    const long double b = relation(0);
-    const long double a = relation(1) - b;
-    const long double check = relation(2);
-    const long double scale = std::max({std::fabs(a), std::fabs(b), 1.0L});
-    if (!std::isfinite(check) || std::fabs(check - (2 * a + b)) > 1e-9L * scale) return {};
-    QString line = Symbol(out.Name) + QStringLiteral(" = ") + Symbol(in.Name);
-    if (std::fabs(a - 1) > 1e-15L) line += QStringLiteral(" × ") + Number(a, separator);
-    if (std::fabs(b) > 1e-12L * scale)
-      line += (b < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + Number(std::fabs(b), separator);
-    return line;
+    if (exact)
+      return QCoreApplication::translate("FactorLine", "1 %1 = %2 %3 · přesně")
+          .arg(in.Name, digits, out.Name);
+    return QCoreApplication::translate("FactorLine", "1 %1 ≈ %2 %3")
+        .arg(in.Name, Number(factor, separator), out.Name);
   } catch (const std::exception&) {
     return {};
   }

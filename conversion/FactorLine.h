@@ -1,5 +1,6 @@
 // One line about the selected pair of units: how much of the output unit one input unit is, and whether
-// that factor is exact to the 18 significant digits that the conversion carries.
+// that factor is exact: rational definitions whose quotient's digits end within 18, or an extended value
+// that needs fewer than 18 digits.
 #pragma once
 
 #include <QChar>

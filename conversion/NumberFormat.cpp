@@ -12,14 +12,7 @@
 
 namespace {
 
-// |value| = 0.Digits × 10^Exponent with a first digit that is not 0; no digits at all for zero.
-struct TDecimal {
-  bool Negative = false;
-  std::string Digits;
-  int Exponent = 0;
-
-  bool IsZero() const { return Digits.empty(); }
-};
+using TDecimal = TDecimalDigits;
 
 constexpr int ExtendedDigits = 18;
 
@@ -154,18 +147,31 @@ std::optional<long double> ReadNumber(QStringView text) {
 }
 
 QString FormatGeneral(long double value, QChar separator, int exponentDigits) {
-  TDecimal number = ToDecimal(value);
+  return FormatGeneral(ToDecimal(value), separator, exponentDigits);
+}
+
+QString FormatFixed(long double value, int decimals, QChar separator) {
+  return FormatFixed(ToDecimal(value), decimals, separator);
+}
+
+QString FormatGeneral(TDecimalDigits number, QChar separator, int exponentDigits) {
   RoundTo(number, 15);
   if (number.IsZero()) return QStringLiteral("0");
   if (number.Exponent >= -3 && number.Exponent <= 15) return Plain(number, separator, -1);
   return Scientific(number, separator, exponentDigits);
 }
 
-QString FormatFixed(long double value, int decimals, QChar separator) {
-  TDecimal number = ToDecimal(value);
-  if (number.Exponent > ExtendedDigits) return Scientific(number, separator, decimals <= 4 ? decimals : 0);
+QString FormatFixed(TDecimalDigits number, int decimals, QChar separator) {
+  if (number.Exponent > ExtendedDigits) {
+    RoundTo(number, ExtendedDigits);
+    return Scientific(number, separator, decimals <= 4 ? decimals : 0);
+  }
   RoundTo(number, number.Exponent + decimals);
   return Plain(number, separator, decimals);
+}
+
+QString FormatAllDigits(const TDecimalDigits& number, QChar separator) {
+  return number.IsZero() ? QStringLiteral("0") : Plain(number, separator, -1);
 }
 
 QString GroupedThousands(const QString& number, QChar separator) {

@@ -5,11 +5,21 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <string>
 
 // Leading blanks, an optional sign, digits with an optional "." and more digits (either side may be
 // missing, a lone "." is 0), an optional exponent "E"/"e" with an optional sign and at least one digit,
 // nothing after. Nothing when the text is no such number or its value lies beyond the extended range.
 std::optional<long double> ReadNumber(QStringView text);
+
+// |value| = 0.Digits × 10^Exponent with a first digit that is not 0; no digits at all for zero.
+struct TDecimalDigits {
+  bool Negative = false;
+  std::string Digits;
+  int Exponent = 0;
+
+  bool IsZero() const { return Digits.empty(); }
+};
 
 // The value, which must be finite, is first taken to the 18 significant digits that extended precision
 // carries, so that a value meant as 1.005 rounds like 1.005 and not like its binary neighbour; each
@@ -21,6 +31,13 @@ QString FormatGeneral(long double value, QChar separator, int exponentDigits = 3
 // Exactly `decimals` decimals; from 10^18 on scientific with up to 18 significant digits, the exponent
 // padded to `decimals` digits when that is at most 4.
 QString FormatFixed(long double value, int decimals, QChar separator);
+// The same formats for digits that are already the value's own (cut off, not rounded), each rounded once.
+QString FormatGeneral(TDecimalDigits number, QChar separator, int exponentDigits = 3);
+QString FormatFixed(TDecimalDigits number, int decimals, QChar separator);
+// Every digit, in plain notation ("0,000123").
+QString FormatAllDigits(const TDecimalDigits& number, QChar separator);
+// The number of digits that the formats above need at most to round right.
+constexpr int FormatDigits = 40;
 
 // The number as Czech typography groups it: a narrow no-break space between groups of three digits of
 // its whole part. Copying takes the plain number; this is for showing only.

@@ -1,5 +1,9 @@
 #include "conversion/UnitDefinition.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "conversion/ExactNumber.h"
 #include "engine/Chars.h"
 
 namespace {
@@ -65,11 +69,38 @@ QString Substituted(const QString& formula, const QString& value) {
   return result;
 }
 
+QString WithFloatLiterals(const QString& expression) {
+  QString result;
+  result.reserve(expression.size() + 8);
+  for (qsizetype start = 0; start < expression.size();) {
+    const qsizetype end = TokenEnd(expression, start);
+    const QStringView token = QStringView(expression).sliced(start, end - start);
+    if (token.startsWith(u'$') && token.size() > 1) {
+      // A hexadecimal literal is an Integer of 32 bits, the upper half of them negative.
+      result += QString::number(static_cast<std::int32_t>(token.sliced(1).toUInt(nullptr, 16)));
+      result += u".0";
+    } else {
+      result += token;
+      if (std::all_of(token.begin(), token.end(), [](QChar c) { return IsDigit(c); })) result += u".0";
+    }
+    start = end;
+  }
+  return result;
+}
+
 TUnitDefinition::TUnitDefinition(const QString& definition)
     : FDefinition(definition), FBar(definition.indexOf(u'|')) {}
 
 TNumber TUnitDefinition::Factor() const {
   return EvaluateNumber(FDefinition);
+}
+
+TNumber TUnitDefinition::ToBase(const TNumber& value) const {
+  return Applied(FDefinition.first(FBar), value, false);
+}
+
+TNumber TUnitDefinition::FromBase(const TNumber& base, bool wholeAsInteger) const {
+  return Applied(FDefinition.sliced(FBar + 1), base, wholeAsInteger);
 }
 
 TNumber TUnitDefinition::ToBase(const QString& valueText) const {
@@ -78,4 +109,14 @@ TNumber TUnitDefinition::ToBase(const QString& valueText) const {
 
 TNumber TUnitDefinition::FromBase(const QString& baseText) const {
   return EvaluateNumber(Substituted(FDefinition.sliced(FBar + 1), baseText));
+}
+
+// The engine builds the formula with the value as its number literal, which carries every digit that the
+// engine keeps; an exact value is read from the formula written with it exactly.
+TNumber TUnitDefinition::Applied(const QString& formula, const TNumber& value, bool wholeAsInteger) const {
+  const QString engineText = QString::fromLatin1(EngineText(value.Value, wholeAsInteger));
+  std::optional<QString> exactFormula;
+  if (value.Exact)
+    exactFormula = Substituted(formula, QString::fromLatin1(ExactText(*value.Exact, wholeAsInteger)));
+  return EvaluateNumber(Substituted(formula, engineText), exactFormula);
 }

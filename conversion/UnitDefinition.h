@@ -13,10 +13,17 @@ class TUnitDefinition {
   bool IsFormula() const { return FBar >= 0; }
   // Each raises EEvaluation when its expression gives no number.
   TNumber Factor() const;
+  // The value takes the place of X as a float; the value in the base unit, with `wholeAsInteger`, as an
+  // Integer when it is a whole number that one holds.
+  TNumber ToBase(const TNumber& value) const;
+  TNumber FromBase(const TNumber& base, bool wholeAsInteger) const;
+  // The formulas with a text in place of X, as if typed there.
   TNumber ToBase(const QString& valueText) const;
   TNumber FromBase(const QString& baseText) const;
 
  private:
+  TNumber Applied(const QString& formula, const TNumber& value, bool wholeAsInteger) const;
+
   QString FDefinition;
   qsizetype FBar;
 };
@@ -24,3 +31,7 @@ class TUnitDefinition {
 // The formula with the value's text in place of every X or x that stands as a name of its own: not a
 // letter inside another name, a number or a quoted text. Plain text, without parentheses.
 QString Substituted(const QString& formula, const QString& value);
+
+// The expression with every integer literal written as a float literal ("2*$10" as "2.0*16.0"), so that
+// its arithmetic is done in floating point.
+QString WithFloatLiterals(const QString& expression);

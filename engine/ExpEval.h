@@ -214,6 +214,10 @@ using TIdentifierFunction = std::function<IValueRef(const std::string& name, TPa
 // of the tree, also those that a resolver gave, live as long as a reference to its root.
 IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver = {});
 
+// How many Integer operations of this thread have wrapped so far. Integers wrap as they always do; a
+// caller that needs true values compares the count before and after a read.
+std::uint64_t IntegerWraps();
+
 // The text of a double as the engine writes it: rounded exactly to 15 significant digits, fixed from
 // 1E-4 to below 1E15, scientific otherwise ("2.5E20", "1E-5"); NAN, INF and -INF for the special values.
 std::string FloatText(double value, char decimalSeparator);

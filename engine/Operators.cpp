@@ -46,6 +46,27 @@ bool IsRelationalOperator(TOperator op) {
 std::int32_t Wrap(std::uint32_t bits) {
   return static_cast<std::int32_t>(bits);
 }
+
+thread_local std::uint64_t Wraps = 0;
+
+// The result modulo 2^32, as Integer arithmetic gives it; the count remembers that the true value was lost.
+// Each stores the result modulo 2^32 and tells whether it overflowed.
+bool Add(std::int32_t left, std::int32_t right, std::int32_t* result) {
+  return __builtin_add_overflow(left, right, result);
+}
+bool Subtract(std::int32_t left, std::int32_t right, std::int32_t* result) {
+  return __builtin_sub_overflow(left, right, result);
+}
+bool Multiply(std::int32_t left, std::int32_t right, std::int32_t* result) {
+  return __builtin_mul_overflow(left, right, result);
+}
+
+template <class TOverflowing>
+std::int32_t Wrapped(TOverflowing operation, std::int32_t left, std::int32_t right) {
+  std::int32_t result = 0;
+  if (operation(left, right, &result)) ++Wraps;
+  return result;
+}
 std::uint32_t Bits(std::int32_t value) {
   return static_cast<std::uint32_t>(value);
 }
@@ -129,6 +150,10 @@ TExprType OperandKindOf(const IValue& left, const IValue& right) {
 
 }  // namespace
 
+std::uint64_t IntegerWraps() {
+  return Wraps;
+}
+
 // Both node classes are final and have their type records here, once, so comparing the records'
 // addresses is exact; it is cheaper than dynamic_cast, and than comparing their names.
 TBinaryNode* TBinaryNode::AsBinaryNode(IValue* value) {
@@ -176,7 +201,7 @@ double TUnaryOp::AsFloat() const {
 
 std::int32_t TUnaryOp::AsInteger() const {
   if (Operator == opPlus) return Operand->AsInteger();
-  if (Operator == opMinus) return Wrap(0u - Bits(Operand->AsInteger()));
+  if (Operator == opMinus) return Wrapped(Subtract, 0, Operand->AsInteger());
   if (OperandKind == ttInteger) return ~Operand->AsInteger();
   if (OperandKind == ttBoolean) return AsBoolean() ? 1 : 0;
   InternalError(6);
@@ -342,11 +367,11 @@ std::int32_t TBinaryOp::IntegerResult() const {
 std::int32_t TBinaryOp::Combine(std::int32_t left, std::int32_t right) const {
   switch (Operator) {
     case opPlus:
-      return Wrap(Bits(left) + Bits(right));
+      return Wrapped(Add, left, right);
     case opMinus:
-      return Wrap(Bits(left) - Bits(right));
+      return Wrapped(Subtract, left, right);
     case opMult:
-      return Wrap(Bits(left) * Bits(right));
+      return Wrapped(Multiply, left, right);
     case opDiv:
     case opMod:
       if (right == 0) throw EDivByZero();

@@ -14,24 +14,14 @@
 #include "engine/NodeAllocator.h"
 #include "engine/NodeBlock.h"
 #include "engine/ObjectProperty.h"
+#include "engine/OperatorText.h"
 #include "engine/Operators.h"
 #include "engine/Platform.h"
 #include "engine/PowersOfTen.h"
 
 namespace {
 
-// Written forms of the operators, in the order of TOperator.
-constexpr std::array<std::string_view, 19> OperatorTexts = {"NOT", "^",   "*", "/",  "DIV", "MOD", "AND",
-                                                            "SHL", "SHR", "+", "-",  "OR",  "XOR", "=",
-                                                            "<>",  "<",   ">", "<=", ">="};
-// The operator words in the order they are tried; a two-letter word matches the first one it begins.
-constexpr std::array<TOperator, 8> OperatorWords = {opNot, opDiv, opMod, opAnd, opShl, opShr, opOr, opXor};
-
-// How tightly each operator binds two operands: relation 1, sum 2, product 3, power 4; NOT binds none.
-constexpr std::uint8_t RelationLevel = 1;
 constexpr std::uint8_t LowestLevel = RelationLevel;
-constexpr std::array<std::uint8_t, 19> BinaryLevels = {0, 4, 3, 3, 3, 3, 3, 3, 3, 2,
-                                                       2, 2, 2, 1, 1, 1, 1, 1, 1};
 
 constexpr bool IsUnary(TOperator op) {
   return op == opNot || op == opPlus || op == opMinus;
@@ -46,10 +36,6 @@ constexpr std::ptrdiff_t MaxHexSignificant = 8;
 // recurse once per level of unary operators and calls, as the parse does, but with frames of a fifth of
 // the size or less: a quarter of the rest is theirs. Releasing the tree does not recurse.
 constexpr std::size_t KeptRoom = 32 * 1024;
-
-bool BeginsOperatorWord(char c) {
-  return c == 'A' || c == 'D' || c == 'M' || c == 'N' || c == 'O' || c == 'S' || c == 'X';
-}
 
 std::uintptr_t Address(const void* local) {
   return reinterpret_cast<std::uintptr_t>(local);
@@ -160,43 +146,10 @@ TOperatorFound TParser::ReadOperator() {
 }
 
 TOperatorFound TParser::OperatorAt(const char* position) const {
-  const char c = At(position);
-  switch (c) {
-    case '*':
-      return TOperatorFound{opMult, position + 1};
-    case '/':
-      return TOperatorFound{opDivide, position + 1};
-    case '+':
-      return TOperatorFound{opPlus, position + 1};
-    case '-':
-      return TOperatorFound{opMinus, position + 1};
-    case '^':
-      return TOperatorFound{opExp, position + 1};
-    case '=':
-      return TOperatorFound{opEq, position + 1};
-    case '<':
-      if (At(position + 1) == '=') return TOperatorFound{opLTE, position + 2};
-      if (At(position + 1) == '>') return TOperatorFound{opNEq, position + 2};
-      return TOperatorFound{opLT, position + 1};
-    case '>':
-      if (At(position + 1) == '=') return TOperatorFound{opGTE, position + 2};
-      return TOperatorFound{opGT, position + 1};
-    default:
-      break;
-  }
-  if (!BeginsOperatorWord(AsciiUpper(c))) return {};
-  // Four identifier characters or more make an identifier (ANDY, ORDER), never an operator.
-  char word[4];
-  std::size_t length = 0;
-  while (length < sizeof word && IsIdentifierChar(At(position + length))) {
-    word[length] = AsciiUpper(position[length]);
-    ++length;
-  }
-  if (length < 2 || length > 3) return {};
-  for (TOperator op : OperatorWords)
-    if (OperatorTexts[op][0] == word[0] && OperatorTexts[op].starts_with(std::string_view(word, length)))
-      return TOperatorFound{op, position + length};
-  return {};
+  const TOperatorAt found =
+      ::OperatorAt(std::string_view(position, static_cast<std::size_t>(End - position)));
+  if (found.Length == 0) return {};
+  return TOperatorFound{found.Operator, position + found.Length};
 }
 
 IValueRef TParser::Parse() {

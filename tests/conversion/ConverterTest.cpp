@@ -4,6 +4,7 @@
 
 #include "conversion/Converter.h"
 #include "conversion/Evaluation.h"
+#include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
 #include "engine/ExpEval.h"
 
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TEvaluationCase {
   const char* Expression;
-  const char* Text;  // the number's text, or the fault's detail
+  const char* Text;  // the number to 15 digits, or the fault's detail
   std::optional<TEvaluationFault::TKind> Fault = std::nullopt;
 };
 
@@ -45,8 +46,9 @@ TEST_P(EvaluateNumberTest, GivesANumberOrTheReasonWhyNot) {
   const TEvaluationCase& c = GetParam();
   try {
     const TNumber number = EvaluateNumber(QString::fromUtf8(c.Expression));
-    EXPECT_FALSE(c.Fault) << "gave " << number.Text.toStdString();
-    EXPECT_EQ(number.Text.toStdString(), c.Text);
+    const std::string shown = FormatGeneral(number.Value, u'.', 1).toStdString();
+    EXPECT_FALSE(c.Fault) << "gave " << shown;
+    EXPECT_EQ(shown, c.Text);
   } catch (const EEvaluation& error) {
     ASSERT_TRUE(c.Fault) << error.what();
     EXPECT_EQ(error.Fault.Kind, *c.Fault);
@@ -58,17 +60,24 @@ using TKind = TEvaluationFault::TKind;
 
 INSTANTIATE_TEST_SUITE_P(
     Expressions, EvaluateNumberTest,
-    testing::Values(TEvaluationCase{"1+2", "3.0"}, TEvaluationCase{"2,5", "2.5"},
-                    TEvaluationCase{"LENGTH('žluťoučký')", "9.0"},
-                    TEvaluationCase{"abc", "Unknown Identifier ABC", TKind::DoesNotBuild},
-                    TEvaluationCase{"2*", "Unexpected end of factor", TKind::DoesNotBuild},
-                    TEvaluationCase{"POWER(2,3)", "Invalid parameters to POWER", TKind::DoesNotBuild},
-                    TEvaluationCase{"1/0", "Floating point division by zero", TKind::Fails},
-                    TEvaluationCase{"'a'-'b'", "Operator opMinus incompatible with String", TKind::Fails},
-                    TEvaluationCase{"TRUE", "TRUE", TKind::NotANumber},
-                    TEvaluationCase{"'kůň' + 'ě'", "kůňě", TKind::NotANumber},
-                    TEvaluationCase{"2²", "²", TKind::Unencodable},
-                    TEvaluationCase{"10*'1😀'", "😀", TKind::Unencodable}));
+    testing::Values(
+        TEvaluationCase{"1+2", "3"}, TEvaluationCase{"2,5", "2.5"},
+        TEvaluationCase{"LENGTH('žluťoučký')", "9"},
+        // An Integer result that does not fit is its true value, also beside what is not rational.
+        TEvaluationCase{"100000*100000", "10000000000"}, TEvaluationCase{"SQRT(100000*100000)", "100000"},
+        TEvaluationCase{"-(65536*65536)+PI*0", "-4294967296"}, TEvaluationCase{"SQRT($FFFF*$FFFF)", "65535"},
+        TEvaluationCase{"SQRT((100000*100000)DIV(1))", "Integer overflow", TKind::Fails},
+        // An empty text is no number, nor is one of blanks.
+        TEvaluationCase{"''", "", TKind::NotANumber}, TEvaluationCase{"'\t'", "\t", TKind::NotANumber},
+        TEvaluationCase{"", "Unexpected end of factor", TKind::DoesNotBuild},
+        TEvaluationCase{"abc", "Unknown Identifier ABC", TKind::DoesNotBuild},
+        TEvaluationCase{"2*", "Unexpected end of factor", TKind::DoesNotBuild},
+        TEvaluationCase{"POWER(2,3)", "Invalid parameters to POWER", TKind::DoesNotBuild},
+        TEvaluationCase{"1/0", "Floating point division by zero", TKind::Fails},
+        TEvaluationCase{"'a'-'b'", "Operator opMinus incompatible with String", TKind::Fails},
+        TEvaluationCase{"TRUE", "TRUE", TKind::NotANumber},
+        TEvaluationCase{"'kůň' + 'ě'", "kůňě", TKind::NotANumber},
+        TEvaluationCase{"2²", "²", TKind::Unencodable}, TEvaluationCase{"10*'1😀'", "😀", TKind::Unencodable}));
 
 struct TSubstitutionCase {
   const char* Formula;
@@ -105,7 +114,8 @@ const TGroups Catalogue = {
       {"square", "X*X|X"},
       {"exponential", "EXP(X)|X"},
       {"truth", "TRUE"},
-      {"tiny", "'1E-1000'"}}},
+      {"tiny", "'1E-1000'"},
+      {"empty", ""}}},
 };
 
 struct TRunCase {
@@ -166,6 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"123456,5", Length, 0, 0, "", "123456,5"}, TRunCase{"2,5", Length, 0, 0, "0", "3"},
         TRunCase{"-2,5", Length, 0, 0, "0", "-3"}, TRunCase{"1,005", Length, 0, 0, "2", "1,01"},
         TRunCase{"0,335", Length, 3, 0, "2", "1,01"}, TRunCase{"-5", Temperature, 1, 0, "-", "268,15"},
+        // Exact values, rounded once; a placeholder takes every digit of its value.
+        TRunCase{"1/3", Length, 0, 0, "12", "0,333333333333"}, TRunCase{"0,125", Length, 0, 0, "2", "0,13"},
+        TRunCase{"-0,125", Length, 0, 0, "2", "-0,13"},
+        TRunCase{"1E20/3", Length, 0, 0, "2", "3,33333333333333333E19"},
+        TRunCase{"1E10", Temperature, 0, 1, "-", "9999999726,85"},
+        TRunCase{"1/3", Temperature, 2, 1, "-", "-17,5925925925926"},
+        // An empty text is no number, and an empty definition no factor.
+        TRunCase{"''", Length, 0, 1, "-", "", "Vstup nelze vyhodnotit: hodnota „“ není číslo"},
+        TRunCase{"5", Odd, 7, 0, "-", "", "Jednotka „empty“ má chybnou definici: Unexpected end of factor"},
         TRunCase{"1", Length, 0, 0, "13", "", "Format '%.13f' invalid or incompatible with argument"}));
 
 }  // namespace

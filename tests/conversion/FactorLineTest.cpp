@@ -33,6 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
         TFactorCase{"stupeň Celsia (°C)", "X+273.15|X-273.15", "stupeň Fahrenheita (°F)",
                     "(X-32)*5/9+273.15|(X-273.15)*9/5+32", "°F = °C × 1,8 + 32"},
         TFactorCase{"kelvin (K)", "1", "stupeň Celsia (°C)", "X+273.15|X-273.15", "°C = K − 273,15"},
+        // Exact where the definitions are rational, however their quotients round in floating point.
+        TFactorCase{"gram za sekundu (g/s)", "0.001", "tuna za den (t/d)", "1000/86400",
+                    "1 gram za sekundu (g/s) = 0,0864 tuna za den (t/d) · přesně"},
+        TFactorCase{"tuna za den (t/d)", "1000/86400", "gram za sekundu (g/s)", "0.001",
+                    "1 tuna za den (t/d) ≈ 11,5740740740741 gram za sekundu (g/s)"},
+        TFactorCase{"bajt (B)", "1", "tebibajt (TiB)", "1099511627776.0",
+                    "1 bajt (B) ≈ 9,09494701772928E-013 tebibajt (TiB)"},
+        TFactorCase{"stupeň Fahrenheita (°F)", "(X-32)*5/9+273.15|(X-273.15)*9/5+32", "stupeň Celsia (°C)",
+                    "X+273.15|X-273.15", "°C = °F × 0,555555555555556 − 17,7777777777778"},
         TFactorCase{"square", "X*X|SQRT(X)", "metr (m)", "1", ""},
         TFactorCase{"broken", "1+", "metr (m)", "1", ""}));
 

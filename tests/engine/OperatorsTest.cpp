@@ -267,4 +267,21 @@ TEST(Operators, EveryReadComputesAfresh) {
   EXPECT_EQ(probes.Log.Reads(), "I I");
 }
 
+// Integers wrap as ever; the count tells a caller that wants true values that a read lost one.
+TEST(Operators, WrappedIntegersAreCounted) {
+  const struct {
+    const char* Text;
+    std::int32_t Value;
+    bool Wraps;
+  } cases[] = {{"100000*100000", 1410065408, true}, {"2147483647+1", INT32_MIN, true},
+               {"-$80000000", INT32_MIN, true},     {"-2147483647-1", INT32_MIN, false},
+               {"1000*1000", 1000000, false},       {"$7FFFFFFF SHL 1", -2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const std::uint64_t before = IntegerWraps();
+    EXPECT_EQ(CreateExpression(c.Text)->AsInteger(), c.Value);
+    EXPECT_EQ(IntegerWraps() != before, c.Wraps);
+  }
+}
+
 }  // namespace
