@@ -9,6 +9,7 @@ int ListCommand(const QStringList& arguments);
 int SearchCommand(const QStringList& arguments);
 int InfoCommand(const QStringList& arguments);
 int CheckCommand(const QStringList& arguments);
+int RatesCommand(const QStringList& arguments);
 int CompletionCommand(const QStringList& arguments);
 // The names a completion script offers, one a line; not listed in the help.
 int CompleteCommand(const QStringList& arguments);

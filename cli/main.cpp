@@ -23,7 +23,7 @@ struct TCommand {
   int (*Run)(const QStringList& arguments);
 };
 
-constexpr std::array<TCommand, 8> CommandTable{{
+constexpr std::array<TCommand, 9> CommandTable{{
     {"eval", QT_TRANSLATE_NOOP("VelmoraCli", "Vyhodnotí výraz a vypíše jeho druh a hodnotu."), EvalCommand},
     {"convert", QT_TRANSLATE_NOOP("VelmoraCli", "Převede hodnotu mezi dvěma jednotkami kategorie."),
      ConvertCommand},
@@ -38,6 +38,9 @@ constexpr std::array<TCommand, 8> CommandTable{{
      QT_TRANSLATE_NOOP("VelmoraCli",
                        "Zkontroluje, že se definice každé jednotky vyhodnotí a každý název přežije uložení."),
      CheckCommand},
+    {"rates",
+     QT_TRANSLATE_NOOP("VelmoraCli", "Vypíše datum a zdroj kurzů měn; „rates update“ stáhne kurzy ČNB."),
+     RatesCommand},
     {"completion", QT_TRANSLATE_NOOP("VelmoraCli", "Vypíše skript doplňování pro shell bash nebo zsh."),
      CompletionCommand},
     {"__complete", nullptr, CompleteCommand},

@@ -16,6 +16,9 @@ struct TDataRec {
 struct TGroupRec {
   QString Name;
   QList<TDataRec> Units;
+  // The comment lines between the section's header and its first unit, without their ";": what the
+  // category says of itself (the currencies say where and from which day their rates are).
+  QStringList Notes = {};
 
   bool operator==(const TGroupRec&) const = default;
 };

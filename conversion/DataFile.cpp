@@ -52,6 +52,7 @@ struct TSection {
   QString Name;
   QList<TDataRec> Units;
   QList<bool> HasEquals;  // per unit
+  QStringList Notes;
 };
 
 bool IsTrimmedAway(QChar c) {
@@ -70,17 +71,29 @@ TUnitLine SplitUnitLine(QByteArrayView line) {
   return {Trimmed(line.first(equals)), Trimmed(line.sliced(equals + 1)), true};
 }
 
-// Every line that counts, trimmed: not empty and not a comment.
+bool IsComment(QByteArrayView line) {
+  return line.front() == ';';
+}
+
+// Every line that is not empty, trimmed, comments included.
 template <typename Visit>
-void ForEachLine(QByteArrayView text, Visit visit) {
+void ForEachFilledLine(QByteArrayView text, Visit visit) {
   qsizetype start = 0;
   while (start <= text.size()) {
     qsizetype end = start;
     while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
     const QByteArrayView line = Trimmed(text.sliced(start, end - start));
     start = end + 1;
-    if (!line.isEmpty() && line.front() != ';') visit(line);
+    if (!line.isEmpty()) visit(line);
   }
+}
+
+// Every line that counts, trimmed: not empty and not a comment.
+template <typename Visit>
+void ForEachLine(QByteArrayView text, Visit visit) {
+  ForEachFilledLine(text, [&visit](QByteArrayView line) {
+    if (!IsComment(line)) visit(line);
+  });
 }
 
 bool HoldsLines(QByteArrayView text) {
@@ -166,13 +179,17 @@ QList<qsizetype> UnitLineCounts(QByteArrayView text) {
 }
 
 // Sections in file order, their units read as their lines stand; lines before the first header are dropped.
+// The comments that open a section are its notes; every other comment is left behind, as it always was.
 QList<TSection> ReadSections(TFileText& text) {
   const QList<qsizetype> counts = UnitLineCounts(text.Bytes());
   QList<TSection> sections;
   sections.reserve(counts.size());
-  ForEachLine(text.Bytes(), [&sections, &text, &counts](QByteArrayView line) {
-    if (IsHeader(line)) {
-      sections.append({text.Decoded(HeaderName(line)), {}, {}});
+  ForEachFilledLine(text.Bytes(), [&sections, &text, &counts](QByteArrayView line) {
+    if (IsComment(line)) {
+      if (!sections.isEmpty() && sections.back().Units.isEmpty())
+        sections.back().Notes.append(text.Decoded(line.sliced(1)));
+    } else if (IsHeader(line)) {
+      sections.append({text.Decoded(HeaderName(line)), {}, {}, {}});
       sections.back().Units.reserve(counts[sections.size() - 1]);
       sections.back().HasEquals.reserve(counts[sections.size() - 1]);
     } else if (!sections.isEmpty()) {
@@ -202,8 +219,10 @@ TGroups GroupsOf(TFileText& text) {
 
   TGroups groups;
   groups.reserve(sections.size());
-  for (const TSection& section : sections)
-    groups.append({section.Name, sections[lastSection.value(NameKey(section.Name))].Units});
+  for (const TSection& section : sections) {
+    const TSection& last = sections[lastSection.value(NameKey(section.Name))];
+    groups.append({section.Name, last.Units, last.Notes});
+  }
   return groups;
 }
 
@@ -314,6 +333,11 @@ QByteArray FormatDataFile(const TGroups& groups) {
     text += group.Name;
     text += u']';
     text += lineEnd;
+    for (const QString& note : group.Notes) {
+      text += u';';
+      text += note;
+      text += lineEnd;
+    }
     for (const TDataRec& unit : group.Units) {
       text += unit.Name;
       text += u'=';

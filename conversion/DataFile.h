@@ -34,7 +34,8 @@ struct TRepeatedSection {
 // Reading merges repeated sections into categories that all hold the last one's units, so only the
 // file's own bytes still tell how often a section was written; in the order of first appearance.
 QList<TRepeatedSection> RepeatedSections(QByteArrayView bytes);
-// Lines end with CR LF and every section with an empty line; categories without units are left out.
+// Lines end with CR LF and every section with an empty line; categories without units are left out. A
+// category's notes are comment lines right below its header, where reading finds them again.
 // Written in windows-1250 when every character fits, otherwise in UTF-8 with a byte-order mark.
 QByteArray FormatDataFile(const TGroups& groups);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "conversion/CurrencyRates.h"
 #include "conversion/ExactNumber.h"
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
@@ -137,4 +138,14 @@ QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator) {
   } catch (const std::exception&) {
     return {};
   }
+}
+
+QString FactorLine(const TGroupRec& category, qsizetype in, qsizetype out, QChar separator, QDate today) {
+  const TDataRec& from = category.Units[in];
+  const TDataRec& to = category.Units[out];
+  QString line = FactorLine(from, to, separator);
+  const std::optional<TRatesNote> rates = RatesNoteOf(category);
+  if (!line.isEmpty() && rates && IsCurrencyUnit(from) && IsCurrencyUnit(to))
+    line += QStringLiteral(" · ") + RatesDateNote(*rates, today);
+  return line;
 }

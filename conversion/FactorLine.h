@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 
 #include "conversion/Catalogue.h"
@@ -12,3 +13,7 @@
 // rounded. For formula units the relation in words, "°F = °C × 1,8 + 32", when it is a straight line;
 // empty when a definition gives no number.
 QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator);
+
+// The same for units `in` and `out` of the category; between two currencies it also says the rates' day,
+// "… · kurz ČNB ze dne 16. 12. 2026", and that they are old when `today` is more than 7 days later.
+QString FactorLine(const TGroupRec& category, qsizetype in, qsizetype out, QChar separator, QDate today);

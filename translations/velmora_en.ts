@@ -136,7 +136,7 @@
 <context>
     <name>FactorLine</name>
     <message>
-        <location filename="../conversion/FactorLine.cpp" line="+65"/>
+        <location filename="../conversion/FactorLine.cpp" line="+66"/>
         <source>1 %1 = %2 %3 · přesně</source>
         <translation>1 %1 = %2 %3 · exact</translation>
     </message>
@@ -144,6 +144,185 @@
         <location line="+2"/>
         <source>1 %1 ≈ %2 %3</source>
         <translation>1 %1 ≈ %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>Rates</name>
+    <message>
+        <location filename="../conversion/CnbRates.cpp" line="+27"/>
+        <source>Odpověď není kurzovní lístek ČNB: řádek %1: %2.</source>
+        <translation>The answer is not a CNB rates list: line %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>čeká se pět polí oddělených „|“, je jich %1</source>
+        <translation>five fields separated by &quot;|&quot; expected, found %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>chybí země nebo název měny</source>
+        <translation>the country or the currency&apos;s name is missing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>množství „%1“ není 1, 100 ani jiná mocnina deseti</source>
+        <translation>the amount &quot;%1&quot; is not 1, 100 or another power of ten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>„%1“ není kód cizí měny</source>
+        <translation>&quot;%1&quot; is not the code of a foreign currency</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>měna %1 je uvedena podruhé</source>
+        <translation>the currency %1 is listed twice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>kurz „%1“ není kladné číslo s desetinnou čárkou</source>
+        <translation>the rate &quot;%1&quot; is not a positive number with a decimal comma</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>čeká se datum a pořadové číslo kurzu jako „16.12.2026 #242“, je tu „%1“</source>
+        <translation>a date and the fixing&apos;s number such as &quot;16.12.2026 #242&quot; expected, found &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>čeká se záhlaví „%1“, je tu „%2“</source>
+        <translation>the header &quot;%1&quot; expected, found &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Odpověď není kurzovní lístek ČNB: je prázdná.</source>
+        <translation>The answer is not a CNB rates list: it is empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Odpověď není kurzovní lístek ČNB: neobsahuje žádný kurz.</source>
+        <translation>The answer is not a CNB rates list: it holds no rate.</translation>
+    </message>
+    <message>
+        <location filename="../conversion/CurrencyRates.cpp" line="+15"/>
+        <source>Měny</source>
+        <translation>Currencies</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>%1 měna</source>
+        <comment>currencies, count 1</comment>
+        <translation>%1 currency</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 měny</source>
+        <comment>currencies, count 2 to 4</comment>
+        <translation>%1 currencies</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 měn</source>
+        <comment>currencies, other counts</comment>
+        <translation>%1 currencies</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 nová</source>
+        <comment>new currencies, count 1</comment>
+        <translation>%1 new</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 nové</source>
+        <comment>new currencies, count 2 to 4</comment>
+        <translation>%1 new</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 nových</source>
+        <comment>new currencies, other counts</comment>
+        <translation>%1 new</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Kategorie „%1“ nemá za základ korunu českou (CZK = 1); kurzy do ní nelze zapsat.</source>
+        <translation>The category &quot;%1&quot; does not have the Czech koruna as its base (CZK = 1); the rates cannot be written into it.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Kurzy ČNB ze dne %1: %2, %3</source>
+        <translation>CNB rates of %1: %2, %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>kurz ČNB ze dne %1</source>
+        <translation>CNB rate of %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> – starší než 7 dní, aktualizujte je v nabídce Změny</source>
+        <translation> – older than 7 days, update them in the Changes menu</translation>
+    </message>
+    <message>
+        <location filename="../rates/RatesFetch.cpp" line="+30"/>
+        <source>Kurzy ČNB nelze stáhnout: server %1 neodpověděl do %2 s.</source>
+        <translation>The CNB rates cannot be downloaded: the server %1 did not answer within %2 s.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Adresa kurzů „%1“ nezačíná https:// (nešifrované http je dovoleno jen k tomuto počítači).</source>
+        <translation>The rates&apos; address &quot;%1&quot; does not begin with https:// (unencrypted http is allowed only to this computer).</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Kurzy ČNB nelze stáhnout: odpověď serveru %1 je delší než %2 bajtů, kurzovní lístek to není.</source>
+        <translation>The CNB rates cannot be downloaded: the answer of the server %1 is longer than %2 bytes, which no rates list is.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Kurzy ČNB nelze stáhnout: server %1 odpověděl chybou HTTP %2 %3.</source>
+        <translation>The CNB rates cannot be downloaded: the server %1 answered with the HTTP error %2 %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kurzy ČNB nelze stáhnout: server %1 nelze najít. Je počítač připojen k síti?</source>
+        <translation>The CNB rates cannot be downloaded: the server %1 cannot be found. Is the computer connected to the network?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kurzy ČNB nelze stáhnout: server %1 odmítl spojení.</source>
+        <translation>The CNB rates cannot be downloaded: the server %1 refused the connection.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kurzy ČNB nelze stáhnout: server %1 ukončil spojení dřív, než poslal celou odpověď.</source>
+        <translation>The CNB rates cannot be downloaded: the server %1 closed the connection before it sent the whole answer.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kurzy ČNB nelze stáhnout: server %1 neodpovídá.</source>
+        <translation>The CNB rates cannot be downloaded: the server %1 does not answer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kurzy ČNB nelze stáhnout: certifikát serveru %1 neprošel ověřením (%2).</source>
+        <translation>The CNB rates cannot be downloaded: the server %1&apos;s certificate failed verification (%2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kurzy ČNB nelze stáhnout: počítač není připojen k síti (%1).</source>
+        <translation>The CNB rates cannot be downloaded: the computer is not connected to the network (%1).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kurzy ČNB nelze stáhnout: proxy server selhal (%1).</source>
+        <translation>The CNB rates cannot be downloaded: the proxy server failed (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kurzy ČNB nelze stáhnout ze serveru %1: %2</source>
+        <translation>The CNB rates cannot be downloaded from the server %1: %2</translation>
     </message>
 </context>
 <context>
@@ -195,7 +374,7 @@
         <translation>All units</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Ctrl+C zkopíruje vybrané řádky</source>
         <translation>Ctrl+C copies the selected rows</translation>
     </message>
@@ -236,7 +415,7 @@
 <context>
     <name>TCategoryPage</name>
     <message>
-        <location filename="../window/CategoryPage.cpp" line="+24"/>
+        <location filename="../window/CategoryPage.cpp" line="+18"/>
         <source>Vstup</source>
         <translation>Input</translation>
     </message>
@@ -256,7 +435,7 @@
         <translation>Swap the input and output units</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>Oblíbená jednotka</source>
         <translation>Favourite unit</translation>
     </message>
@@ -302,12 +481,12 @@
 <context>
     <name>TFMain</name>
     <message>
-        <location filename="../window/Main.cpp" line="+39"/>
+        <location filename="../window/Main.cpp" line="+41"/>
         <source>Konverze jednotek</source>
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -327,7 +506,7 @@
         <translation>Do you really want to delete the category %1?</translation>
     </message>
     <message>
-        <location filename="../window/MainControls.cpp" line="+64"/>
+        <location filename="../window/MainControls.cpp" line="+65"/>
         <source>&amp;Otevřít</source>
         <translation>&amp;Open</translation>
     </message>
@@ -393,12 +572,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>&amp;Vložit</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>Vložit|Vložit obsah střižny</source>
         <translation>Paste|Paste the clipboard contents</translation>
     </message>
@@ -415,12 +594,12 @@
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>&amp;Nápověda</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-28"/>
         <source>Help Contents</source>
         <translation>Help Contents</translation>
     </message>
@@ -445,7 +624,7 @@
         <translation>&amp;Changes</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Vstupní pole</source>
         <translation>Input field</translation>
     </message>
@@ -515,7 +694,7 @@
         <translation>Quits the program</translation>
     </message>
     <message>
-        <location filename="../window/MainDocument.cpp" line="+37"/>
+        <location filename="../window/MainDocument.cpp" line="+40"/>
         <source>Chcete uložit %1?</source>
         <translation>Do you want to save %1?</translation>
     </message>
@@ -543,7 +722,7 @@ Do you want to save all the same?</translation>
         <translation>Another program has changed the file %1 since it was opened. Do you want to overwrite it all the same?</translation>
     </message>
     <message>
-        <location filename="../window/MainFinding.cpp" line="+46"/>
+        <location filename="../window/MainFinding.cpp" line="+47"/>
         <source>Hledat jednotku (Ctrl+F)</source>
         <translation>Find a unit (Ctrl+F)</translation>
     </message>
@@ -736,6 +915,19 @@ Do you want to save all the same?</translation>
         <location line="+20"/>
         <source>Podle systému</source>
         <translation>As the system</translation>
+    </message>
+</context>
+<context>
+    <name>TRatesCommand</name>
+    <message>
+        <location filename="../window/RatesCommand.cpp" line="+12"/>
+        <source>&amp;Aktualizovat kurzy ČNB</source>
+        <translation>&amp;Update CNB Rates</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stáhne dnešní kurzy devizového trhu České národní banky do kategorie Měny</source>
+        <translation>Downloads today&apos;s exchange rates of the Czech National Bank into the category of currencies</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1467,12 @@ read; 2 for bad arguments.</translation>
         <translation>Check that every unit&apos;s definition evaluates and every name survives saving.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Vypíše datum a zdroj kurzů měn; „rates update“ stáhne kurzy ČNB.</source>
+        <translation>Prints the date and source of the currency rates; &quot;rates update&quot; downloads the CNB&apos;s rates.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Vypíše skript doplňování pro shell bash nebo zsh.</source>
         <translation>Print a shell completion script for bash or zsh.</translation>
     </message>
@@ -1354,6 +1551,57 @@ unknown or ambiguous category or unit; 3 (eval) when a value cannot be read.</tr
         <location line="+1"/>
         <source>Zkuste &apos;%1 --help&apos;.</source>
         <translation>Try &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../cli/RatesCommand.cpp" line="+22"/>
+        <source>Kurzy ČNB ze dne %1 (č. %2), kategorie „%3“</source>
+        <translation>CNB rates of %1 (no. %2), category &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zdroj: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kurzy jsou starší než 7 dní; &apos;%1 rates update&apos; stáhne dnešní.</source>
+        <translation>The rates are older than 7 days; &apos;%1 rates update&apos; fetches today&apos;s.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>katalog nemá kurzy ČNB; &apos;%1 rates update&apos; je stáhne</source>
+        <translation>the catalogue has no CNB rates; &apos;%1 rates update&apos; fetches them</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uloženo do %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bez argumentu vypíše, ze kterého dne jsou kurzy měn v datovém souboru a odkud pocházejí.
+„update“ stáhne denní kurzy devizového trhu České národní banky (ČNB) přes HTTPS z adresy
+v nastavení (hodnota RatesAddress uloženého stavu; výchozí je stránka ČNB s textovým kurzovním
+lístkem), celé je zkontroluje, zapíše je do kategorie „Měny“ (chybí-li, přidá ji; nové měny
+přidá na konec, žádnou jednotku neodebere) a datový soubor uloží. Nejvýše 1 MiB, nejdéle 15 s;
+při jakékoli chybě se soubor nezmění. Síť se použije jen tímto příkazem.
+
+Návratový kód: 0 po vypsání či uložení; 1, když kurzy chybí, nelze je stáhnout nebo nemají
+očekávaný tvar, nebo nelze číst či zapsat datový soubor; 2 pro chybné argumenty.</source>
+        <translation>Without an argument, prints from which day the currency rates of the data file are and where they come from.
+&quot;update&quot; downloads the Czech National Bank&apos;s (CNB) daily foreign exchange market rates over HTTPS from
+the address in the settings (the value RatesAddress of the saved state; by default the CNB&apos;s rates text
+file), checks them whole, writes them into the category &quot;Měny&quot; (added when missing; new currencies are
+added at its end, no unit is removed) and saves the data file. At most 1 MiB, within 15 s; on any fault
+the file stays as it was. Only this command goes to the network.
+
+Exit status: 0 when printed or saved; 1 when there are no rates, they cannot be downloaded or are not
+of the expected form, or the data file cannot be read or written; 2 for bad arguments.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>neznámý argument „%1“</source>
+        <translation>unknown argument &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,11 @@ class TMessageBoxDialogs : public IUserDialogs {
     box.exec();
   }
 
+  void Inform(QWidget* owner, const QString& text) override {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Velmora"), text, QMessageBox::Ok, owner);
+    box.exec();
+  }
+
   QString OpenFileName(QWidget* owner, const QString& preset) override {
     return AskFileName(owner, preset, QFileDialog::AcceptOpen);
   }

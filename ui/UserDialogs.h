@@ -18,6 +18,8 @@ class IUserDialogs {
                                           QMessageBox::StandardButton defaultButton) = 0;
   // A warning the user only acknowledges.
   virtual void Warn(QWidget* owner, const QString& text) = 0;
+  // News the user only acknowledges: what a command has done.
+  virtual void Inform(QWidget* owner, const QString& text) = 0;
   // Empty when the user cancels.
   virtual QString OpenFileName(QWidget* owner, const QString& preset) = 0;
   virtual QString SaveFileName(QWidget* owner, const QString& preset) = 0;

@@ -6,6 +6,7 @@
 #include "window/ExpressionPicker.h"
 #include "window/InputEdit.h"
 #include "window/LanguageMenu.h"
+#include "window/RatesCommand.h"
 #include "window/WrappingTabControl.h"
 
 #include <QAction>
@@ -123,6 +124,8 @@ void TFMain::CreateMenus() {
   edit->addAction(EditSelectAll);
   QMenu* changes = Named(bar->addMenu(tr("&Změny")), "Changes1", hcFileAndData);
   changes->addActions({actChange, actNewCat, actDelCat});
+  changes->addSeparator();
+  changes->addAction((new TRatesCommand(this, FDocument))->Action());
   QMenu* help = Named(bar->addMenu(tr("&Nápověda")), "Help1", hcContents);
   help->addAction(HelpTopicSearch);
   help->addMenu(new TLanguageMenu(help));

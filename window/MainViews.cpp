@@ -131,10 +131,10 @@ void TFMain::ShowFactorLine(const TGroupRec* category, int in, int out) {
   QStringList pair{separator};
   if (category)
     pair << category->Units[in].Name << category->Units[in].Value << category->Units[out].Name
-         << category->Units[out].Value;
+         << category->Units[out].Value << category->Notes;
   if (pair == FFactorPair) return;
   FFactorPair = pair;
-  lbFactor->setText(category ? FactorLine(category->Units[in], category->Units[out], separator) : QString());
+  lbFactor->setText(category ? FactorLine(*category, in, out, separator, QDate::currentDate()) : QString());
   lbFactor->setToolTip(lbFactor->text());
 }
 

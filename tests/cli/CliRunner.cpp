@@ -13,14 +13,19 @@ QStringList CliTest::OwnFolders() const {
 }
 
 void CliTest::SaveLanguage(const QString& code) const {
+  SaveState("Language", code);
+}
+
+void CliTest::SaveState(const QString& name, const QString& value) const {
   // Where the tool finds the settings in the test's own folder; a release keeps its state by its version's
   // first two numbers.
   const QVersionNumber version = QVersionNumber::fromString(VELMORA_PROJECT_VERSION);
   QSettings settings(Home() + "/config/Korvel/Velmora.conf", QSettings::IniFormat);
-  settings.setValue(QString("Software/Korvel/Velmora/%1.%2/State/Language")
+  settings.setValue(QString("Software/Korvel/Velmora/%1.%2/State/%3")
                         .arg(version.majorVersion())
-                        .arg(version.minorVersion()),
-                    code);
+                        .arg(version.minorVersion())
+                        .arg(name),
+                    value);
 }
 
 TRun CliTest::Run(const QStringList& arguments, const QByteArray& input, const QStringList& settings) const {

@@ -39,6 +39,8 @@ class CliTest : public ::testing::Test {
   // Keeps a language as the window's choice in the test's own settings: "en", "cs", or empty for the
   // system's.
   void SaveLanguage(const QString& code) const;
+  // Keeps a value of the saved state in the test's own settings.
+  void SaveState(const QString& name, const QString& value) const;
 
  private:
   QTemporaryDir HomeDir;

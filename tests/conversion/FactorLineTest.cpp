@@ -54,4 +54,26 @@ TEST(GroupedThousandsTest, GroupsTheWholePartOnly) {
   EXPECT_EQ(GroupedThousands("12345.5", u'.'), "12" + thin + "345.5");
 }
 
+// Between currencies the line says the day of the rates, and that they are old after a week.
+TEST(CurrencyFactorLineTest, SaysTheDayOfTheRates) {
+  const TGroupRec currencies{
+      "Měny",
+      {{"koruna česká (Kč, CZK)", "1"}, {"euro (€, EUR)", "25.285"}, {"haléř", "0.01"}},
+      {"Kurzy ČNB 16.12.2026 #242, zdroj https://example.org/denni_kurz.txt"}};
+  const QDate day(2026, 12, 16);
+  EXPECT_EQ(FactorLine(currencies, 1, 0, u',', day),
+            "1 euro (€, EUR) = 25,285 koruna česká (Kč, CZK) · přesně · kurz ČNB ze dne 16. 12. 2026");
+  EXPECT_EQ(FactorLine(currencies, 1, 0, u',', day.addDays(7)),
+            "1 euro (€, EUR) = 25,285 koruna česká (Kč, CZK) · přesně · kurz ČNB ze dne 16. 12. 2026");
+  EXPECT_EQ(
+      FactorLine(currencies, 1, 0, u',', day.addDays(8)),
+      "1 euro (€, EUR) = 25,285 koruna česká (Kč, CZK) · přesně · kurz ČNB ze dne 16. 12. 2026 – starší "
+      "než 7 dní, aktualizujte je v nabídce Změny");
+  // A unit of the user's own, without a currency code, is no rate of the bank's.
+  EXPECT_EQ(FactorLine(currencies, 2, 0, u',', day), "1 haléř = 0,01 koruna česká (Kč, CZK) · přesně");
+  TGroupRec noNote = currencies;
+  noNote.Notes.clear();
+  EXPECT_EQ(FactorLine(noNote, 1, 0, u',', day), "1 euro (€, EUR) = 25,285 koruna česká (Kč, CZK) · přesně");
+}
+
 }  // namespace

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class TQt { None, CoreOnly, Any };
+enum class TQt { None, CoreOnly, CoreAndNetwork, Any };
 
 struct TLayer {
   std::set<std::string> Uses;  // folders this one may include
@@ -23,12 +23,14 @@ const std::map<std::string, TLayer>& Layers() {
       {"engine", {{}, TQt::None}},
       {"conversion", {{"engine"}, TQt::CoreOnly}},
       {"reflection", {{"engine", "conversion"}, TQt::CoreOnly}},
+      {"rates", {{"engine", "conversion"}, TQt::CoreAndNetwork}},
       {"ui", {{}, TQt::Any}},
       {"help", {{"engine", "conversion", "ui"}, TQt::Any}},
       {"info", {{"engine", "conversion", "ui", "help"}, TQt::Any}},
       {"category", {{"engine", "conversion", "ui", "help", "info"}, TQt::Any}},
-      {"window", {{"engine", "conversion", "reflection", "ui", "help", "info", "category"}, TQt::Any}},
-      {"cli", {{"engine", "conversion"}, TQt::CoreOnly}},
+      {"window",
+       {{"engine", "conversion", "reflection", "rates", "ui", "help", "info", "category"}, TQt::Any}},
+      {"cli", {{"engine", "conversion", "rates"}, TQt::CoreOnly}},
   };
   return layers;
 }
@@ -36,6 +38,13 @@ const std::map<std::string, TLayer>& Layers() {
 bool IsSource(const fs::path& file) {
   const std::string extension = file.extension().string();
   return extension == ".h" || extension == ".cpp";
+}
+
+// True for "QtCore/QString" or "QString" when the module's header folder holds it.
+bool IsModuleHeader(const std::string& included, const fs::path& moduleHeaders) {
+  const auto slash = included.find('/');
+  if (slash != std::string::npos) return included.substr(0, slash) == moduleHeaders.filename().string();
+  return fs::exists(moduleHeaders / included);
 }
 
 // True when a file of this folder may not include the header.
@@ -53,8 +62,10 @@ bool Forbidden(const std::string& folder, const TLayer& layer, const std::string
     case TQt::None:
       return true;
     case TQt::CoreOnly:
-      if (included.starts_with("QtCore/")) return false;
-      return slash != std::string::npos || !fs::exists(qtCoreHeaders / included);
+      return !IsModuleHeader(included, qtCoreHeaders);
+    case TQt::CoreAndNetwork:
+      return !IsModuleHeader(included, qtCoreHeaders) &&
+             !IsModuleHeader(included, qtCoreHeaders.parent_path() / "QtNetwork");
     case TQt::Any:
       return false;
   }

@@ -39,7 +39,12 @@ TEST(IncludeLayers, FindsEveryKindOfBreak) {
   tree.Write(
       "conversion/Catalogue.cpp",
       "#include <QString>\n#include <QtCore/QList>\n#include <QWidget>\n#include \"ui/UserDialogs.h\"\n");
-  tree.Write("cli/main.cpp", "#include \"conversion/Catalogue.h\"\n  #  include \"window/Main.h\"\n");
+  tree.Write(
+      "cli/main.cpp",
+      "#include \"conversion/Catalogue.h\"\n  #  include \"window/Main.h\"\n#include <QNetworkReply>\n");
+  tree.Write("rates/Fetch.cpp",
+             "#include <QNetworkReply>\n#include <QtNetwork/QSslError>\n#include <QString>\n"
+             "#include <QWidget>\n#include \"window/Main.h\"\n");
   tree.Write("ui/ErrorReport.cpp", "#include <QMessageBox>\n#include \"window/Main.h\"\n");
   tree.Write("window/Main.cpp", "#include \"category/UEdit.h\"\n#include \"cli/Commands.h\"\n");
   tree.Write("tests/window/StartTest.cpp", "#include \"window/Main.h\"\n#include \"cli/Commands.h\"\n");
@@ -47,15 +52,14 @@ TEST(IncludeLayers, FindsEveryKindOfBreak) {
   const fs::path qtCore = tree.Root / "QtCore";
   tree.Write("QtCore/QString", "");
   tree.Write("QtCore/QList", "");
+  tree.Write("QtNetwork/QNetworkReply", "");
 
   const std::vector<TIncludeFault> expected{
-      {"cli/main.cpp", 2, "window/Main.h"},
-      {"conversion/Catalogue.cpp", 3, "QWidget"},
-      {"conversion/Catalogue.cpp", 4, "ui/UserDialogs.h"},
-      {"engine/Parser.cpp", 3, "QString"},
-      {"engine/Parser.cpp", 4, "conversion/Catalogue.h"},
-      {"ui/ErrorReport.cpp", 2, "window/Main.h"},
-      {"window/Main.cpp", 2, "cli/Commands.h"},
+      {"cli/main.cpp", 2, "window/Main.h"},       {"cli/main.cpp", 3, "QNetworkReply"},
+      {"conversion/Catalogue.cpp", 3, "QWidget"}, {"conversion/Catalogue.cpp", 4, "ui/UserDialogs.h"},
+      {"engine/Parser.cpp", 3, "QString"},        {"engine/Parser.cpp", 4, "conversion/Catalogue.h"},
+      {"rates/Fetch.cpp", 4, "QWidget"},          {"rates/Fetch.cpp", 5, "window/Main.h"},
+      {"ui/ErrorReport.cpp", 2, "window/Main.h"}, {"window/Main.cpp", 2, "cli/Commands.h"},
   };
   EXPECT_EQ(ForbiddenIncludes(tree.Root, qtCore), expected);
 }

@@ -33,6 +33,7 @@ class TScriptedUser : public IUserDialogs {
     Warnings.append(text);
     if (WhileWarning) WhileWarning();
   }
+  void Inform(QWidget*, const QString& text) override { News.append(text); }
   QString OpenFileName(QWidget*, const QString& preset) override {
     Presets.append(preset);
     return FileName;
@@ -62,5 +63,6 @@ class TScriptedUser : public IUserDialogs {
   QList<TQuestion> Questions;
   QStringList Presets;  // what each file dialog was preset with
   QStringList Warnings;
+  QStringList News;
   int DialogsRun = 0;
 };

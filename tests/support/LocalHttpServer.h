@@ -1,0 +1,38 @@
+// A web server on the loopback address, on a thread of its own, that answers every request with the same
+// bytes: for tests that fetch over HTTP without the internet, from this process or from a program it starts.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+class TLocalHttpServer {
+ public:
+  // `answer` is written as it stands after each request's head; with `hang` the connection then stays
+  // open without another byte, as a server that never finishes its answer.
+  explicit TLocalHttpServer(QByteArray answer, bool hang = false);
+  ~TLocalHttpServer();
+  TLocalHttpServer(const TLocalHttpServer&) = delete;
+  TLocalHttpServer& operator=(const TLocalHttpServer&) = delete;
+
+  // "http://127.0.0.1:PORT/denni_kurz.txt"
+  QString Url() const { return FUrl; }
+  int Requests() const { return FRequests; }
+
+  // A whole answer: status line, a Content-Length that matches the body unless `length` says otherwise.
+  static QByteArray Answer(const QByteArray& body, int status = 200, qint64 length = -1,
+                           const QByteArray& type = "text/plain; charset=UTF-8");
+
+ private:
+  void Serve(std::promise<quint16>& port);
+
+  QByteArray FAnswer;
+  bool FHang;
+  QString FUrl;
+  std::atomic<bool> FStop{false};
+  std::atomic<int> FRequests{0};
+  std::thread FThread;
+};
