@@ -66,7 +66,8 @@ class TUnitIndex {
   // The categories of the best rank by their whole name or its start.
   QList<int> FindCategories(QStringView typed) const;
   // Categories and units by every rank; inside a word only when nothing answers at a word's start, so that
-  // "kůň" lists the horsepower and not every unit "za sekundu". An empty text finds nothing.
+  // a name that starts a word is not lost among every name that merely holds the text ("kun" in
+  // "sekundu"). An empty text finds nothing.
   TSearchHits Search(QStringView text) const;
 
  private:
