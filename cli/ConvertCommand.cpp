@@ -20,18 +20,18 @@ TCommandSyntax ConvertSyntax() {
           "VelmoraCli",
           "Převede INPUT, číslo nebo výraz, jak se píše do vstupního pole programu, z jednotky FROM na "
           "jednotku\n"
-          "TO kategorie CATEGORY a vypíše výsledek na jeden řádek. Jednotka se jmenuje celým názvem, "
-          "značkou\n"
-          "(poslední částí oddělenou čárkou v závorkách na konci názvu: „km“, „mi“, „°F“) nebo začátkem "
-          "názvu,\n"
-          "bez ohledu na velikost písmen a diakritiku („stupen fahr“); kategorie názvem nebo jeho začátkem.\n"
-          "Záporný INPUT nepotřebuje „--“.\n"
+          "TO kategorie CATEGORY a vypíše výsledek na jeden řádek. Jednotka se jmenuje celým názvem,\n"
+          "kteroukoli částí oddělenou čárkou v závorkách na konci názvu („km“, „kcal“, „°F“), prvním slovem\n"
+          "nebo začátkem názvu či dalšího slova, bez ohledu na velikost písmen a diakritiku („stupen "
+          "fahr“);\n"
+          "vybírá-li z několika stejně dobrých, vezme první a vypíše je na standardní chybový výstup.\n"
+          "Kategorie se jmenuje názvem nebo jeho začátkem. Záporný INPUT nepotřebuje „--“.\n"
           "\n"
           "Návratový kód: 0 po převodu; 1, když je vstup prázdný nebo nedává číslo (nesestaví se, je to "
           "text\n"
           "nebo pravdivostní hodnota, nebo selže definice jednotky), převod selže (například dělení nulou)\n"
-          "nebo nelze číst datový soubor; 2 pro chybné argumenty nebo neznámou či nejednoznačnou kategorii\n"
-          "nebo jednotku.")),
+          "nebo nelze číst datový soubor; 2 pro chybné argumenty, neznámou či nejednoznačnou kategorii\n"
+          "nebo neznámou jednotku.")),
       {FileOption(),
        QCommandLineOption(
            "precision",
@@ -74,6 +74,7 @@ int ConvertCommand(const QStringList& arguments) {
   if (!category.Value) return line.Fault(category.Fault, esUsage);
   const TOutcome outcome =
       session.Convert(line.Positional(3), line.Positional(1), line.Positional(2), *category.Value);
+  if (!outcome.Note.isEmpty()) line.Fault(outcome.Note, outcome.Status);
   if (outcome.Status == esSuccess)
     PrintLine(outcome.Text);
   else if (outcome.Status == esUsage)

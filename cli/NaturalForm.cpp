@@ -18,6 +18,8 @@ TOutcome Outcome(const TSession& session, const QStringList& arguments) {
   if (arguments.size() == 2) {
     QStringList words = WordsOf(arguments.constFirst());
     const QString input = words.isEmpty() ? QString() : words.takeFirst();
+    // "1 km" names the value's unit alone: the unit to convert to is missing, not an empty name.
+    if (words.isEmpty()) return session.ConvertWords(input, {arguments.constLast()});
     return session.ConvertWords(input, {words.join(u' '), arguments.constLast()});
   }
   return session.ConvertWords(arguments.constFirst(), arguments.sliced(1));
@@ -31,6 +33,7 @@ int NaturalForm(const QStringList& arguments) {
   if (!catalogue) return esFailure;
   const TSession session(catalogue->Groups, {QStringLiteral("-"), LocaleDecimalSeparator()});
   const TOutcome outcome = Outcome(session, arguments);
+  if (!outcome.Note.isEmpty()) report(outcome.Note);
   if (outcome.Status == esSuccess)
     PrintLine(outcome.Text);
   else

@@ -20,14 +20,15 @@ TCommandSyntax SearchSyntax() {
       "[--file PATH] TEXT",
       CliText(QT_TRANSLATE_NOOP(
           "VelmoraCli",
-          "Vypíše kategorie a jednotky, jejichž název (a tedy i značka) obsahuje TEXT, bez ohledu na "
-          "velikost\n"
-          "písmen a diakritiku („stupen“ najde „stupeň Celsia (°C)“): každou kategorii jako „[CATEGORY]“, "
-          "každou\n"
-          "jednotku jako „CATEGORY / UNIT“, jednu na řádek, nejdřív kategorie, v pořadí datového souboru.\n"
+          "Vypíše kategorie a jednotky, jejichž název nebo značka začíná na TEXT nebo jejichž slovo jím\n"
+          "začíná, bez ohledu na velikost písmen a diakritiku („stupen“ najde „stupeň Celsia (°C)“); když\n"
+          "takové nejsou, ty, jejichž název TEXT obsahuje uvnitř slova. Každou kategorii vypíše jako\n"
+          "„[CATEGORY]“, každou jednotku jako „CATEGORY / UNIT“, jednu na řádek, nejdřív kategorie. Pořadí\n"
+          "určí, jak dobře název odpovídá: celý název, část závorek na konci názvu (značka), první slovo,\n"
+          "začátek názvu, začátek dalšího slova; při shodě pořadí datového souboru.\n"
           "\n"
-          "Návratový kód: 0, když se něco našlo; 1, když se nic nenašlo nebo nelze číst datový soubor;\n"
-          "2 pro chybné argumenty.")),
+          "Návratový kód: 0, když se něco našlo; 1, když je TEXT prázdný, nic se nenašlo nebo nelze číst\n"
+          "datový soubor; 2 pro chybné argumenty.")),
       {FileOption()},
       {"TEXT"},
   };
@@ -39,6 +40,8 @@ int SearchCommand(const QStringList& arguments) {
   const TCommandLine line(SearchSyntax(), arguments);
   if (const auto status = line.Finished()) return *status;
 
+  if (SearchKey(line.Positional(0)).isEmpty())
+    return line.Fault(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "hledaný text je prázdný")), esFailure);
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
   if (!catalogue) return esFailure;
   const TGroups& groups = catalogue->Groups;

@@ -20,6 +20,7 @@ const char* const EmptyInput = QT_TRANSLATE_NOOP("VelmoraCli", "vstup je prázdn
 const char* const NoNumber = QT_TRANSLATE_NOOP("VelmoraCli", "vstup nedává číslo: %1");
 const char* const FewWords = QT_TRANSLATE_NOOP(
     "VelmoraCli", "očekávána hodnota, její jednotka a jednotka, na kterou převést, jako v „2,5 km in“");
+const char* const NoTarget = QT_TRANSLATE_NOOP("VelmoraCli", "chybí jednotka, na kterou převést „%1“");
 
 const char* const FaultyUnit = QT_TRANSLATE_NOOP("VelmoraCli", "jednotka „%1“ má chybnou definici: %2");
 
@@ -57,59 +58,73 @@ TSession::TSession(TGroups groups, TResultFormat format)
     : FGroups(std::move(groups)), FIndex(FGroups), FFormat(std::move(format)) {}
 
 TOutcome TSession::Convert(const QString& input, const QString& from, const QString& to, int category) const {
+  // A blank input is the first fault to tell, whatever the names.
+  if (input.trimmed().isEmpty()) return {esFailure, CliText(EmptyInput), {}};
+  const TFound<TUnitChoice> choice = FindUnitPair(FGroups, FIndex, from, to, category);
+  if (!choice.Value) return {esUsage, choice.Fault, {}};
+  return ConvertPair(input, *choice.Value);
+}
+
+TOutcome TSession::ConvertPair(const QString& input, const TUnitChoice& choice) const {
+  const QString note = ChoiceNote(FGroups, choice);
   // The conversion turns a blank input into no result at all; here it has to be an error to be seen.
-  if (input.trimmed().isEmpty()) return {esFailure, CliText(EmptyInput)};
-  const TFound<TUnitPair> pair = FindUnitPair(FGroups, FIndex, from, to, category);
-  if (!pair.Value) return {esUsage, pair.Fault};
+  if (input.trimmed().isEmpty()) return {esFailure, CliText(EmptyInput), note};
   // The conversion words a value that gives no number as the window does; the tool words it itself.
   try {
     EvaluateNumber(input);
   } catch (const EEvaluation& error) {
-    return {esFailure, CliText(NoNumber).arg(FaultText(error.Fault))};
+    return {esFailure, CliText(NoNumber).arg(FaultText(error.Fault)), note};
   }
-  const TConversion run = RunConversion(FGroups, pair.Value->Category, pair.Value->From, pair.Value->To,
-                                        input, FFormat.Precision, FFormat.Separator);
+  const TUnitPair& pair = choice.Pair;
+  const TConversion run =
+      RunConversion(FGroups, pair.Category, pair.From, pair.To, input, FFormat.Precision, FFormat.Separator);
   if (run.Error) {
-    const TGroupRec& group = FGroups[pair.Value->Category];
-    for (const int unit : {pair.Value->From, pair.Value->To})
+    const TGroupRec& group = FGroups[pair.Category];
+    for (const int unit : {pair.From, pair.To})
       if (const QString fault = DefinitionFault(group.Units[unit]); !fault.isEmpty())
-        return {esFailure, fault};
-    return {esFailure, Shown(*run.Error)};
+        return {esFailure, fault, note};
+    return {esFailure, Shown(*run.Error), note};
   }
-  return {esSuccess, run.Output};
+  return {esSuccess, run.Output, note};
 }
 
-std::optional<TUnitPair> TSession::Split(const QStringList& words, int category, QString* from,
-                                         QString* to) const {
+std::optional<TReading> TSession::Split(const QStringList& words, int category) const {
+  std::optional<TReading> best;
   for (qsizetype split = 1; split < words.size(); ++split) {
-    *from = words.first(split).join(u' ');
-    *to = words.sliced(split).join(u' ');
-    if (const TFound<TUnitPair> pair = FindUnitPair(FGroups, FIndex, *from, *to, category); pair.Value)
-      return pair.Value;
+    const QString from = words.first(split).join(u' ');
+    const QString to = words.sliced(split).join(u' ');
+    const TFound<TUnitChoice> choice = FindUnitPair(FGroups, FIndex, from, to, category);
+    if (choice.Value && (!best || choice.Value->Rank < best->Choice.Rank))
+      best = TReading{from, to, category, *choice.Value};
+  }
+  return best;
+}
+
+std::optional<TReading> TSession::Read(const QStringList& words) const {
+  if (std::optional<TReading> reading = Split(words, -1)) return reading;
+  // A category before the units tells apart categories that share them ("Teplota °C °F").
+  for (qsizetype count = 1; count + 2 <= words.size(); ++count) {
+    const QList<int> categories = FIndex.FindCategories(words.first(count).join(u' '));
+    if (categories.size() != 1) continue;
+    if (std::optional<TReading> reading = Split(words.sliced(count), categories.constFirst())) return reading;
   }
   return std::nullopt;
 }
 
 TOutcome TSession::ConvertWords(const QString& input, const QStringList& words) const {
-  if (words.size() < 2) return {esUsage, CliText(FewWords)};
-  QString from;
-  QString to;
-  if (Split(words, -1, &from, &to)) return Convert(input, from, to);
-  // A category before the units tells apart categories that share them ("Teplota °C °F").
-  for (qsizetype count = 1; count + 2 <= words.size(); ++count) {
-    const QList<int> categories = FIndex.FindCategories(words.first(count).join(u' '));
-    if (categories.size() == 1 && Split(words.sliced(count), categories.constFirst(), &from, &to))
-      return Convert(input, from, to, categories.constFirst());
-  }
+  if (words.isEmpty()) return {esUsage, CliText(FewWords), {}};
+  if (words.size() == 1)
+    return {esUsage, CliText(NoTarget).arg(Shown(input + u' ' + words.constFirst())), {}};
+  if (const std::optional<TReading> reading = Read(words)) return ConvertPair(input, reading->Choice);
   // Of the splits that fail, the one whose names found most tells best what is wrong.
   TOutcome best;
   int bestFound = -1;
   for (qsizetype split = 1; split < words.size(); ++split) {
-    from = words.first(split).join(u' ');
-    to = words.sliced(split).join(u' ');
+    const QString from = words.first(split).join(u' ');
+    const QString to = words.sliced(split).join(u' ');
     const int found = int(!FIndex.FindUnits(from).isEmpty()) + int(!FIndex.FindUnits(to).isEmpty());
     if (found > bestFound) {
-      best = {esUsage, FindUnitPair(FGroups, FIndex, from, to).Fault};
+      best = {esUsage, FindUnitPair(FGroups, FIndex, from, to).Fault, {}};
       bestFound = found;
     }
   }
@@ -118,6 +133,6 @@ TOutcome TSession::ConvertWords(const QString& input, const QStringList& words) 
 
 TOutcome TSession::ConvertLine(const QString& line) const {
   const QStringList words = WordsOf(line);
-  if (words.isEmpty()) return {esFailure, CliText(EmptyInput)};
+  if (words.isEmpty()) return {esFailure, CliText(EmptyInput), {}};
   return ConvertWords(words.constFirst(), words.sliced(1));
 }

@@ -3,7 +3,11 @@
 #include "cli/CliText.h"
 #include "cli/Terminal.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -14,14 +18,12 @@ const char* const NoUnitIn =
     QT_TRANSLATE_NOOP("VelmoraCli", "jednotka „%1“ v kategorii „%2“ neexistuje; jsou tyto: %3");
 const char* const NoUnit = QT_TRANSLATE_NOOP(
     "VelmoraCli", "jednotka „%1“ neexistuje; 'velmora-cli search TEXT' najde jednotky podle části názvu");
-const char* const AmbiguousUnit = QT_TRANSLATE_NOOP("VelmoraCli", "jednotka „%1“ je nejednoznačná: %2");
 const char* const NoCommonCategory =
     QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ a „%2“ nejsou společně v žádné kategorii: %3");
-const char* const AmbiguousPair = QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ na „%2“ je nejednoznačné: %3");
-const char* const NameTheCategory =
-    QT_TRANSLATE_NOOP("VelmoraCli", "; rozliší je kategorie před jednotkami nebo 'velmora-cli convert'");
 const char* const UnitInCategory = "\"%1\" (%2)";
-const char* const PairInCategory = QT_TRANSLATE_NOOP("VelmoraCli", "%1 na %2 v kategorii %3");
+const char* const Choice = QT_TRANSLATE_NOOP("VelmoraCli", "%1; také: %2");
+const char* const Conversion = "%1 → %2";
+const char* const InCategory = "%1: %2";
 
 QString Quoted(const QString& name) {
   return '"' + Shown(name) + '"';
@@ -44,18 +46,49 @@ QString AllUnitsOf(const TGroupRec& group) {
   return names.join(", ");
 }
 
+QString UnitName(const TGroups& groups, int category, int unit) {
+  return Shown(groups[category].Units[unit].Name);
+}
+
+// The units of the best rank among the matches.
+QList<TUnitRef> Best(const QList<TUnitMatch>& matches) {
+  QList<TUnitRef> best;
+  for (const TUnitMatch& match : matches)
+    if (match.Rank == matches.constFirst().Rank) best << match.Ref;
+  return best;
+}
+
 // The units a name stands for, or the fault when it stands for none.
-TFound<QList<TUnitRef>> Units(const TGroups& groups, const TUnitIndex& index, const QString& typed,
-                              int category) {
-  const QList<TUnitRef> refs = index.FindUnits(typed, category);
-  if (!refs.isEmpty()) return {refs, {}};
+TFound<QList<TUnitMatch>> Units(const TGroups& groups, const TUnitIndex& index, const QString& typed,
+                                int category) {
+  const QList<TUnitMatch> matches = index.Candidates(typed, category);
+  if (!matches.isEmpty()) return {matches, {}};
   if (category < 0) return {std::nullopt, CliText(NoUnit).arg(Shown(typed))};
   return {std::nullopt,
           CliText(NoUnitIn).arg(Shown(typed), Shown(groups[category].Name), AllUnitsOf(groups[category]))};
 }
 
-}  // namespace
+struct TRankedPair {
+  TPairRank Rank;
+  TUnitPair Pair;
+};
 
+// Every pair of one category, with its rank.
+QList<TRankedPair> Pairs(const QList<TUnitMatch>& fromUnits, const QList<TUnitMatch>& toUnits) {
+  QHash<int, QList<TUnitMatch>> toByCategory;
+  for (const TUnitMatch& out : toUnits) toByCategory[out.Ref.Category] << out;
+  QList<TRankedPair> pairs;
+  for (const TUnitMatch& in : fromUnits) {
+    const auto sameCategory = toByCategory.constFind(in.Ref.Category);
+    if (sameCategory == toByCategory.cend()) continue;
+    for (const TUnitMatch& out : *sameCategory)
+      pairs.append({std::minmax(in.Rank, out.Rank, [](TMatchRank a, TMatchRank b) { return b < a; }),
+                    {in.Ref.Category, in.Ref.Unit, out.Ref.Unit}});
+  }
+  return pairs;
+}
+
+}  // namespace
 TFound<int> FindCategory(const TGroups& groups, const TUnitIndex& index, const QString& typed) {
   const QList<int> found = index.FindCategories(typed);
   if (found.size() == 1) return {found.constFirst(), {}};
@@ -66,37 +99,49 @@ TFound<int> FindCategory(const TGroups& groups, const TUnitIndex& index, const Q
                             .arg(Shown(typed), names.join(", "))};
 }
 
-TFound<TUnitPair> FindUnitPair(const TGroups& groups, const TUnitIndex& index, const QString& from,
-                               const QString& to, int category) {
+TFound<TUnitChoice> FindUnitPair(const TGroups& groups, const TUnitIndex& index, const QString& from,
+                                 const QString& to, int category) {
   const auto fromUnits = Units(groups, index, from, category);
   if (!fromUnits.Value) return {std::nullopt, fromUnits.Fault};
   const auto toUnits = Units(groups, index, to, category);
   if (!toUnits.Value) return {std::nullopt, toUnits.Fault};
 
-  QList<TUnitPair> pairs;
-  for (const TUnitRef& in : *fromUnits.Value)
-    for (const TUnitRef& out : *toUnits.Value)
-      if (in.Category == out.Category) pairs.append({in.Category, in.Unit, out.Unit});
-  if (pairs.size() == 1) return {pairs.constFirst(), {}};
-  if (category >= 0) {
-    const bool fromIsAmbiguous = fromUnits.Value->size() > 1;
-    return {std::nullopt, CliText(AmbiguousUnit)
-                              .arg(Shown(fromIsAmbiguous ? from : to),
-                                   UnitLabels(groups, fromIsAmbiguous ? *fromUnits.Value : *toUnits.Value))};
-  }
+  QList<TRankedPair> pairs = Pairs(*fromUnits.Value, *toUnits.Value);
   if (pairs.isEmpty())
-    return {std::nullopt,
-            CliText(NoCommonCategory)
-                .arg(Shown(from), Shown(to), UnitLabels(groups, *fromUnits.Value + *toUnits.Value))};
-  QStringList readings;
-  bool severalCategories = false;
-  for (const TUnitPair& pair : pairs) {
-    severalCategories = severalCategories || pair.Category != pairs.constFirst().Category;
-    readings << CliText(PairInCategory)
-                    .arg(Quoted(groups[pair.Category].Units[pair.From].Name),
-                         Quoted(groups[pair.Category].Units[pair.To].Name),
-                         Shown(groups[pair.Category].Name));
+    return {std::nullopt, CliText(NoCommonCategory)
+                              .arg(Shown(from), Shown(to),
+                                   UnitLabels(groups, Best(*fromUnits.Value) + Best(*toUnits.Value)))};
+  std::sort(pairs.begin(), pairs.end(), [](const TRankedPair& a, const TRankedPair& b) {
+    return std::tie(a.Rank, a.Pair.Category, a.Pair.From, a.Pair.To) <
+           std::tie(b.Rank, b.Pair.Category, b.Pair.From, b.Pair.To);
+  });
+  TUnitChoice choice{pairs.constFirst().Pair, pairs.constFirst().Rank, {}};
+  for (qsizetype i = 1; i < pairs.size() && pairs[i].Rank == choice.Rank; ++i) choice.Others << pairs[i].Pair;
+  return {choice, {}};
+}
+
+QString ChoiceNote(const TGroups& groups, const TUnitChoice& choice) {
+  if (choice.Others.isEmpty()) return {};
+  const TUnitPair& chosen = choice.Pair;
+  // A pair of another category is named with its category, and then so is the chosen one.
+  const bool severalCategories =
+      std::any_of(choice.Others.cbegin(), choice.Others.cend(),
+                  [&chosen](const TUnitPair& p) { return p.Category != chosen.Category; });
+  const auto whole = [&groups, severalCategories](const TUnitPair& p) {
+    const QString conversion =
+        QString(Conversion).arg(UnitName(groups, p.Category, p.From), UnitName(groups, p.Category, p.To));
+    return severalCategories ? QString(InCategory).arg(Shown(groups[p.Category].Name), conversion)
+                             : conversion;
+  };
+  // Of another pair of the category, the unit that differs is enough.
+  QStringList others;
+  for (const TUnitPair& other : choice.Others) {
+    if (other.Category == chosen.Category && other.To == chosen.To)
+      others << UnitName(groups, other.Category, other.From);
+    else if (other.Category == chosen.Category && other.From == chosen.From)
+      others << UnitName(groups, other.Category, other.To);
+    else
+      others << whole(other);
   }
-  return {std::nullopt, CliText(AmbiguousPair).arg(Shown(from), Shown(to), readings.join(", ")) +
-                            (severalCategories ? CliText(NameTheCategory) : QString())};
+  return CliText(Choice).arg(whole(chosen), others.join(", "));
 }

@@ -30,7 +30,7 @@ constexpr std::array<TCommand, 9> CommandTable{{
     {"list",
      QT_TRANSLATE_NOOP("VelmoraCli", "Vypíše kategorie, nebo jednu, s jejich jednotkami a definicemi."),
      ListCommand},
-    {"search", QT_TRANSLATE_NOOP("VelmoraCli", "Najde kategorie a jednotky, jejichž název obsahuje text."),
+    {"search", QT_TRANSLATE_NOOP("VelmoraCli", "Najde kategorie a jednotky podle názvu, značky nebo slova."),
      SearchCommand},
     {"info", QT_TRANSLATE_NOOP("VelmoraCli", "Zobrazí používaný datový soubor, soubor nastavení a verzi."),
      InfoCommand},
@@ -77,15 +77,18 @@ QString ToolHelp() {
               "'%1 COMMAND --help' (nebo '%1 help COMMAND') popíše příkaz.\n"
               "\n"
               "'%1 2,5 km in' (nebo '%1 \"2,5 km\" in') převede hodnotu z jednotky za ní na poslední\n"
-              "jednotku: jednotky názvem, značkou nebo začátkem názvu, bez ohledu na velikost písmen\n"
-              "a diakritiku; kategorii určí jednotky, nebo kategorie před nimi, jsou-li v několika\n"
-              "('%1 -40 teplota °C °F'). Desetinný oddělovač výsledku je podle národního prostředí\n"
-              "(„,“ pro češtinu). Záporná hodnota nepotřebuje „--“.\n"
+              "jednotku: jednotky celým názvem, kteroukoli částí závorek na konci názvu („kcal“), prvním\n"
+              "slovem nebo začátkem názvu či dalšího slova, bez ohledu na velikost písmen a diakritiku.\n"
+              "Převede nejlépe odpovídající dvojici jednotek jedné kategorie; vybírá-li z několika stejně\n"
+              "dobrých, vezme první v pořadí datového souboru a vypíše je na standardní chybový výstup.\n"
+              "Kategorie před jednotkami vybere jinou ('%1 10 \"teplotni rozdil\" °C °F'). Desetinný\n"
+              "oddělovač výsledku je podle národního prostředí („,“ pro češtinu). Záporná hodnota\n"
+              "nepotřebuje „--“.\n"
               "Bez argumentů na terminálu se výzva ptá na převody (úpravy řádku a historie; Ctrl+D ukončí).\n"
               "Se vstupem z roury nebo souboru dá každý řádek „VALUE [CATEGORY] FROM TO“ jeden řádek "
               "výstupu:\n"
               "výsledek, nebo prázdný řádek, když řádek selže; důvod jde na standardní chybový výstup\n"
-              "s číslem řádku.\n"
+              "s číslem řádku. Řádek delší než 1 MiB selže a převody pokračují dalším řádkem.\n"
               "\n"
               "Argumenty i výstup jsou v UTF-8. Bez --file příkazy používají uživatelův vlastní datový "
               "soubor,\n"
@@ -93,8 +96,10 @@ QString ToolHelp() {
               "Řídicí znaky v názvech se zobrazují jako escape sekvence.\n"
               "\n"
               "Návratový kód: 0 po dokončení; 1, když je vstup prázdný nebo nedává číslo, převod selže nebo\n"
-              "nelze číst datový soubor (z roury: rozhoduje nejhorší řádek); 2 pro chybné argumenty nebo\n"
-              "neznámou či nejednoznačnou kategorii nebo jednotku; 3 (eval), když hodnotu nelze přečíst.")))
+              "nelze číst datový soubor (z roury: rozhoduje nejhorší řádek); 2 pro chybné argumenty,\n"
+              "neznámou či nejednoznačnou kategorii, neznámou jednotku nebo jednotky bez společné "
+              "kategorie;\n"
+              "3 (eval), když hodnotu nelze přečíst.")))
           .arg(ToolName);
   return text;
 }

@@ -2,34 +2,12 @@
 
 #include <QChar>
 
-#include <array>
-#include <functional>
-
 namespace {
 
 bool IsDiacritic(QChar c) {
   const QChar::Category category = c.category();
   return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
          category == QChar::Mark_Enclosing;
-}
-
-// The tiers of a match, best first; the first tier with any match decides.
-template <typename Entry>
-using TTest = std::function<bool(const Entry&, QStringView typed, const QString& key)>;
-
-template <typename Entry, std::size_t Tiers>
-QList<qsizetype> BestMatches(const QList<Entry>& entries, QStringView typed,
-                             const std::array<TTest<Entry>, Tiers>& tiers,
-                             const std::function<bool(const Entry&)>& inScope) {
-  const QString key = SearchKey(typed);
-  if (key.isEmpty()) return {};
-  for (const auto& test : tiers) {
-    QList<qsizetype> found;
-    for (qsizetype i = 0; i < entries.size(); ++i)
-      if (inScope(entries[i]) && test(entries[i], typed, key)) found << i;
-    if (!found.isEmpty()) return found;
-  }
-  return {};
 }
 
 }  // namespace
@@ -79,53 +57,63 @@ QStringList UnitSymbols(QStringView name) {
   return symbols;
 }
 
+QList<int> TSearchHits::UnitsIn(int category) const {
+  QList<int> units;
+  for (const TUnitRef& ref : Units)
+    if (ref.Category == category) units << ref.Unit;
+  return units;
+}
+
 TUnitIndex::TUnitIndex(const TGroups& groups) {
   for (int c = 0; c < groups.size(); ++c) {
-    FCategories.append({groups[c].Name, SearchKey(groups[c].Name)});
+    FCategories.Add(groups[c].Name);
     const QList<TDataRec>& units = groups[c].Units;
     for (int u = 0; u < units.size(); ++u) {
-      const QString symbol = UnitSymbol(units[u].Name);
-      FUnits.append({{c, u}, units[u].Name, symbol, SearchKey(units[u].Name), SearchKey(symbol)});
+      FUnits.Add(units[u].Name);
+      FRefs.append({c, u});
     }
   }
+  FCategories.Finish();
+  FUnits.Finish();
+}
+
+QList<TUnitMatch> TUnitIndex::Candidates(QStringView typed, int category) const {
+  QList<TUnitMatch> found;
+  for (const TNameMatch& match : FUnits.Matches(typed))
+    if (category < 0 || FRefs[match.Entry].Category == category)
+      found.append({FRefs[match.Entry], match.Rank});
+  return found;
 }
 
 QList<TUnitRef> TUnitIndex::FindUnits(QStringView typed, int category) const {
-  static const std::array<TTest<TEntry>, 5> tiers{{
-      [](const TEntry& e, QStringView t, const QString&) { return e.Name == t; },
-      [](const TEntry& e, QStringView t, const QString&) { return !e.Symbol.isEmpty() && e.Symbol == t; },
-      [](const TEntry& e, QStringView, const QString& k) { return e.NameKey == k; },
-      [](const TEntry& e, QStringView, const QString& k) {
-        return !e.SymbolKey.isEmpty() && e.SymbolKey == k;
-      },
-      [](const TEntry& e, QStringView, const QString& k) { return e.NameKey.startsWith(k); },
-  }};
-  QList<TUnitRef> refs;
-  const auto inScope = [category](const TEntry& e) { return category < 0 || e.Ref.Category == category; };
-  for (const qsizetype i : BestMatches<TEntry>(FUnits, typed, tiers, inScope)) refs << FUnits[i].Ref;
-  return refs;
+  QList<TUnitRef> found;
+  const QList<TUnitMatch> candidates = Candidates(typed, category);
+  for (const TUnitMatch& match : candidates)
+    if (match.Rank == candidates.constFirst().Rank) found << match.Ref;
+  return found;
 }
 
 QList<int> TUnitIndex::FindCategories(QStringView typed) const {
-  static const std::array<TTest<TCategoryEntry>, 3> tiers{{
-      [](const TCategoryEntry& e, QStringView t, const QString&) { return e.Name == t; },
-      [](const TCategoryEntry& e, QStringView, const QString& k) { return e.Key == k; },
-      [](const TCategoryEntry& e, QStringView, const QString& k) { return e.Key.startsWith(k); },
-  }};
   QList<int> found;
-  for (const qsizetype i :
-       BestMatches<TCategoryEntry>(FCategories, typed, tiers, [](const auto&) { return true; }))
-    found << static_cast<int>(i);
+  const QList<TNameMatch> matches = FCategories.Matches(typed);
+  // The first word is a start of the name, as good as any other.
+  const auto tier = [](TMatchRank rank) {
+    return rank == TMatchRank::FirstWord ? TMatchRank::NameStart : rank;
+  };
+  for (const TNameMatch& match : matches)
+    if (tier(match.Rank) == tier(matches.constFirst().Rank) && match.Rank <= TMatchRank::NameStart)
+      found << match.Entry;
   return found;
 }
 
 TSearchHits TUnitIndex::Search(QStringView text) const {
-  const QString key = SearchKey(text);
   TSearchHits hits;
+  const QString key = SearchKey(text);
   if (key.isEmpty()) return hits;
-  for (int c = 0; c < FCategories.size(); ++c)
-    if (FCategories[c].Key.contains(key)) hits.Categories << c;
-  for (const TEntry& entry : FUnits)
-    if (entry.NameKey.contains(key)) hits.Units << entry.Ref;
+  for (const TNameMatch& match : FCategories.Matches(text)) hits.Categories << match.Entry;
+  for (const TNameMatch& match : FUnits.Matches(text)) hits.Units << FRefs[match.Entry];
+  if (!hits.Categories.isEmpty() || !hits.Units.isEmpty()) return hits;
+  hits.Categories = FCategories.Containing(key);
+  for (const int entry : FUnits.Containing(key)) hits.Units << FRefs[entry];
   return hits;
 }

@@ -1,6 +1,7 @@
-// Finding units and categories by the names people type: the full name, the unit's symbol, or the start
-// of the name, without regard to letter case or diacritics. Shared by every front end that asks for a
-// unit by name, so that a name typed in one finds the same unit in another.
+// Finding units and categories by the names people type: the full name, any part of the parentheses
+// that end it, its first word or the start of a word, without regard to letter case or diacritics. Shared
+// by every front end that asks for a unit by name, so that a name typed in one finds the same unit in
+// another.
 #pragma once
 
 #include <QList>
@@ -9,13 +10,14 @@
 #include <QStringView>
 
 #include "conversion/Catalogue.h"
+#include "conversion/UnitSearchTable.h"
 
 // The text as searching compares it: decomposed, diacritics dropped, letter case folded ("Stupeň" and
 // "STUPEN" give the same key).
 QString SearchKey(QStringView text);
 
 // True when the typed text, as a key, is part of the name's key (which holds the symbol in its
-// parentheses): what a search field filters by.
+// parentheses).
 bool MatchesSearch(QStringView name, QStringView typed);
 
 // The symbol of a unit's name: the last comma-separated part inside the parentheses that end the name,
@@ -33,41 +35,43 @@ struct TUnitRef {
   bool operator==(const TUnitRef&) const = default;
 };
 
+struct TUnitMatch {
+  TUnitRef Ref;
+  TMatchRank Rank = TMatchRank::InsideWord;
+
+  bool operator==(const TUnitMatch&) const = default;
+};
+
+// What a search found, each list best rank first and within a rank in the catalogue's order.
 struct TSearchHits {
   QList<int> Categories;
   QList<TUnitRef> Units;
+
+  // The units found in one category, by their index in it.
+  QList<int> UnitsIn(int category) const;
 };
 
-// The catalogue's names with their keys computed once, so that many look-ups cost no more than comparing
-// strings. Holds indices into the catalogue it was made from, which must outlive it unchanged.
+// The catalogue's names and symbols with their keys made once, so that a look-up costs a few hash
+// look-ups and a binary search however large the catalogue. Holds indices into the catalogue it was made
+// from, which must outlive it unchanged.
 class TUnitIndex {
  public:
   explicit TUnitIndex(const TGroups& groups);
 
-  // The units the typed name stands for, in one category or (category < 0) in all. The first of these that
-  // finds anything decides: the exact name; the exact symbol; the name, then the symbol, without regard
-  // to case and diacritics; the start of the name, likewise. So "mm" is the millimetre even where a name
-  // starts with "mm", and "MM" is not taken for "mm" when a unit has the symbol "MM".
+  // Every unit the typed name answers to at a word's start, in one category or (category < 0) in all:
+  // best rank first, within a rank in the catalogue's order. The text "" names a unit whose name is empty.
+  QList<TUnitMatch> Candidates(QStringView typed, int category = -1) const;
+  // The units of the best rank among the candidates.
   QList<TUnitRef> FindUnits(QStringView typed, int category = -1) const;
-  // The categories the typed name stands for, by the same steps without the symbol.
+  // The categories of the best rank by their whole name or its start.
   QList<int> FindCategories(QStringView typed) const;
-  // Categories and units whose name (and so their symbol) contains the text, without regard to case
-  // and diacritics, in catalogue order. An empty text finds nothing.
+  // Categories and units by every rank; inside a word only when nothing answers at a word's start, so that
+  // a name that starts a word is not lost among every name that merely holds the text ("kun" in
+  // "sekundu"). An empty text finds nothing.
   TSearchHits Search(QStringView text) const;
 
  private:
-  struct TEntry {
-    TUnitRef Ref;
-    QString Name;
-    QString Symbol;
-    QString NameKey;
-    QString SymbolKey;
-  };
-  struct TCategoryEntry {
-    QString Name;
-    QString Key;
-  };
-
-  QList<TEntry> FUnits;
-  QList<TCategoryEntry> FCategories;
+  TNameTable FCategories{false};
+  TNameTable FUnits{true};
+  QList<TUnitRef> FRefs;  // each unit entry's place in the catalogue
 };

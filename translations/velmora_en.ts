@@ -737,7 +737,12 @@ Do you want to save all the same?</translation>
         <translation>Units of other categories; Enter or a click switches to their tab</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
+        <source>%1 (kategorie)</source>
+        <translation>%1 (category)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
@@ -1217,30 +1222,37 @@ Exit status: 0 when printed; 2 for bad arguments or a shell without a script.</t
         <translation>%1: line %2: %3</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>řádek je delší než 1 MiB</source>
+        <translation>the line is longer than 1 MiB</translation>
+    </message>
+    <message>
         <location filename="../cli/ConvertCommand.cpp" line="+19"/>
         <source>Převede INPUT, číslo nebo výraz, jak se píše do vstupního pole programu, z jednotky FROM na jednotku
-TO kategorie CATEGORY a vypíše výsledek na jeden řádek. Jednotka se jmenuje celým názvem, značkou
-(poslední částí oddělenou čárkou v závorkách na konci názvu: „km“, „mi“, „°F“) nebo začátkem názvu,
-bez ohledu na velikost písmen a diakritiku („stupen fahr“); kategorie názvem nebo jeho začátkem.
-Záporný INPUT nepotřebuje „--“.
+TO kategorie CATEGORY a vypíše výsledek na jeden řádek. Jednotka se jmenuje celým názvem,
+kteroukoli částí oddělenou čárkou v závorkách na konci názvu („km“, „kcal“, „°F“), prvním slovem
+nebo začátkem názvu či dalšího slova, bez ohledu na velikost písmen a diakritiku („stupen fahr“);
+vybírá-li z několika stejně dobrých, vezme první a vypíše je na standardní chybový výstup.
+Kategorie se jmenuje názvem nebo jeho začátkem. Záporný INPUT nepotřebuje „--“.
 
 Návratový kód: 0 po převodu; 1, když je vstup prázdný nebo nedává číslo (nesestaví se, je to text
 nebo pravdivostní hodnota, nebo selže definice jednotky), převod selže (například dělení nulou)
-nebo nelze číst datový soubor; 2 pro chybné argumenty nebo neznámou či nejednoznačnou kategorii
-nebo jednotku.</source>
+nebo nelze číst datový soubor; 2 pro chybné argumenty, neznámou či nejednoznačnou kategorii
+nebo neznámou jednotku.</source>
         <translation>Converts INPUT, a number or an expression as typed in the program&apos;s input field, from the unit FROM
 to the unit TO of CATEGORY, and prints the result on one line. A unit is named by its full name,
-by its symbol (the last comma-separated part in the parentheses that end its name: &quot;km&quot;, &quot;mi&quot;,
-&quot;°F&quot;) or by the start of its name, without regard to letter case and diacritics (&quot;stupen fahr&quot;);
-a category by its name or the start of it. A negative INPUT needs no &quot;--&quot;.
+by any comma-separated part in the parentheses that end its name (&quot;km&quot;, &quot;kcal&quot;, &quot;°F&quot;), by its first
+word or by the start of its name or of a later word, without regard to letter case and diacritics
+(&quot;stupen fahr&quot;); when it chooses among several equally good, it takes the first and names them on
+standard error. A category is named by its name or the start of it. A negative INPUT needs no &quot;--&quot;.
 
 Exit status: 0 when converted; 1 when the input is empty or gives no number (it does not build, is
 a text or a truth value, or a unit&apos;s definition fails), the conversion fails (such as a division
-by zero) or the data file cannot be read; 2 for bad arguments or an unknown or ambiguous category
-or unit.</translation>
+by zero) or the data file cannot be read; 2 for bad arguments, an unknown or ambiguous category
+or an unknown unit.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Desetinná místa výsledku: - (obecný formát, výchozí) nebo 0 až 12.</source>
         <translation>Decimals of the result: - (general format, the default) or 0 to 12.</translation>
     </message>
@@ -1357,21 +1369,6 @@ Exit status: 0 when listed; 1 when the data file cannot be read; 2 for bad argum
 or ambiguous category.</translation>
     </message>
     <message>
-        <location filename="../cli/SearchCommand.cpp" line="+21"/>
-        <source>Vypíše kategorie a jednotky, jejichž název (a tedy i značka) obsahuje TEXT, bez ohledu na velikost
-písmen a diakritiku („stupen“ najde „stupeň Celsia (°C)“): každou kategorii jako „[CATEGORY]“, každou
-jednotku jako „CATEGORY / UNIT“, jednu na řádek, nejdřív kategorie, v pořadí datového souboru.
-
-Návratový kód: 0, když se něco našlo; 1, když se nic nenašlo nebo nelze číst datový soubor;
-2 pro chybné argumenty.</source>
-        <translation>Prints the categories and units whose name (and so its symbol) contains TEXT, without regard to
-letter case and diacritics (&quot;stupen&quot; finds &quot;stupeň Celsia (°C)&quot;): each category as &quot;[CATEGORY]&quot;,
-each unit as &quot;CATEGORY / UNIT&quot;, one a line, categories first, in the data file&apos;s order.
-
-Exit status: 0 when something was found; 1 when nothing was found or the data file cannot be
-read; 2 for bad arguments.</translation>
-    </message>
-    <message>
         <location filename="../cli/Session.cpp" line="+19"/>
         <source>vstup je prázdný</source>
         <translation>the input is empty</translation>
@@ -1387,12 +1384,17 @@ read; 2 for bad arguments.</translation>
         <translation>expected the value, its unit and the unit to convert to, as in &quot;2,5 km in&quot;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>chybí jednotka, na kterou převést „%1“</source>
+        <translation>the unit to convert &quot;%1&quot; to is missing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>jednotka „%1“ má chybnou definici: %2</source>
         <translation>the unit &quot;%1&quot; has a faulty definition: %2</translation>
     </message>
     <message>
-        <location filename="../cli/UnitLookup.cpp" line="+11"/>
+        <location filename="../cli/UnitLookup.cpp" line="+15"/>
         <source>kategorie „%1“ neexistuje; jsou tyto: %2</source>
         <translation>no category &quot;%1&quot;; there are: %2</translation>
     </message>
@@ -1412,29 +1414,14 @@ read; 2 for bad arguments.</translation>
         <translation>no unit &quot;%1&quot;; &apos;velmora-cli search TEXT&apos; finds units by a part of their name</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>jednotka „%1“ je nejednoznačná: %2</source>
-        <translation>the unit &quot;%1&quot; is ambiguous: %2</translation>
+        <location line="+5"/>
+        <source>%1; také: %2</source>
+        <translation>%1; also: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
         <source>„%1“ a „%2“ nejsou společně v žádné kategorii: %3</source>
         <translation>&quot;%1&quot; and &quot;%2&quot; are in no category together: %3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>„%1“ na „%2“ je nejednoznačné: %3</source>
-        <translation>&quot;%1&quot; to &quot;%2&quot; is ambiguous: %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>; rozliší je kategorie před jednotkami nebo &apos;velmora-cli convert&apos;</source>
-        <translation>; a category before the units, or &apos;velmora-cli convert&apos;, tells them apart</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 na %2 v kategorii %3</source>
-        <translation>%1 to %2 in %3</translation>
     </message>
     <message>
         <location filename="../cli/main.cpp" line="+27"/>
@@ -1453,8 +1440,8 @@ read; 2 for bad arguments.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Najde kategorie a jednotky, jejichž název obsahuje text.</source>
-        <translation>Find the categories and units whose name contains a text.</translation>
+        <source>Najde kategorie a jednotky podle názvu, značky nebo slova.</source>
+        <translation>Find categories and units by their name, symbol or a word.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1500,22 +1487,26 @@ Volby:
 &apos;%1 COMMAND --help&apos; (nebo &apos;%1 help COMMAND&apos;) popíše příkaz.
 
 &apos;%1 2,5 km in&apos; (nebo &apos;%1 &quot;2,5 km&quot; in&apos;) převede hodnotu z jednotky za ní na poslední
-jednotku: jednotky názvem, značkou nebo začátkem názvu, bez ohledu na velikost písmen
-a diakritiku; kategorii určí jednotky, nebo kategorie před nimi, jsou-li v několika
-(&apos;%1 -40 teplota °C °F&apos;). Desetinný oddělovač výsledku je podle národního prostředí
-(„,“ pro češtinu). Záporná hodnota nepotřebuje „--“.
+jednotku: jednotky celým názvem, kteroukoli částí závorek na konci názvu („kcal“), prvním
+slovem nebo začátkem názvu či dalšího slova, bez ohledu na velikost písmen a diakritiku.
+Převede nejlépe odpovídající dvojici jednotek jedné kategorie; vybírá-li z několika stejně
+dobrých, vezme první v pořadí datového souboru a vypíše je na standardní chybový výstup.
+Kategorie před jednotkami vybere jinou (&apos;%1 10 &quot;teplotni rozdil&quot; °C °F&apos;). Desetinný
+oddělovač výsledku je podle národního prostředí („,“ pro češtinu). Záporná hodnota
+nepotřebuje „--“.
 Bez argumentů na terminálu se výzva ptá na převody (úpravy řádku a historie; Ctrl+D ukončí).
 Se vstupem z roury nebo souboru dá každý řádek „VALUE [CATEGORY] FROM TO“ jeden řádek výstupu:
 výsledek, nebo prázdný řádek, když řádek selže; důvod jde na standardní chybový výstup
-s číslem řádku.
+s číslem řádku. Řádek delší než 1 MiB selže a převody pokračují dalším řádkem.
 
 Argumenty i výstup jsou v UTF-8. Bez --file příkazy používají uživatelův vlastní datový soubor,
 ten, který program otevírá jako výchozí, vytvořený z přibaleného katalogu, když chybí.
 Řídicí znaky v názvech se zobrazují jako escape sekvence.
 
 Návratový kód: 0 po dokončení; 1, když je vstup prázdný nebo nedává číslo, převod selže nebo
-nelze číst datový soubor (z roury: rozhoduje nejhorší řádek); 2 pro chybné argumenty nebo
-neznámou či nejednoznačnou kategorii nebo jednotku; 3 (eval), když hodnotu nelze přečíst.</source>
+nelze číst datový soubor (z roury: rozhoduje nejhorší řádek); 2 pro chybné argumenty,
+neznámou či nejednoznačnou kategorii, neznámou jednotku nebo jednotky bez společné kategorie;
+3 (eval), když hodnotu nelze přečíst.</source>
         <translation>
 
 Options:
@@ -1525,25 +1516,29 @@ Options:
 &apos;%1 COMMAND --help&apos; (or &apos;%1 help COMMAND&apos;) describes a command.
 
 &apos;%1 2,5 km in&apos; (or &apos;%1 &quot;2,5 km&quot; in&apos;) converts a value from the unit after it to the last
-unit: units by their name, their symbol or the start of their name, without regard to letter
-case and diacritics; the units decide the category, or a category before them where they are in
-several (&apos;%1 -40 teplota °C °F&apos;). The result&apos;s decimal separator is the
-locale&apos;s (&quot;,&quot; for Czech). A negative value needs no &quot;--&quot;.
+unit: units by their full name, any part of the parentheses that end it (&quot;kcal&quot;), their first
+word or the start of their name or of a later word, without regard to letter case and diacritics.
+It converts with the best-matching pair of units of one category; when it chooses among several
+equally good, it takes the first in the data file&apos;s order and names them on standard error. A
+category before the units chooses another (&apos;%1 10 &quot;teplotni rozdil&quot; °C °F&apos;). The result&apos;s
+decimal separator is the locale&apos;s (&quot;,&quot; for Czech). A negative value needs no &quot;--&quot;.
 Without arguments at a terminal, a prompt asks for conversions (line editing and history;
 Ctrl+D leaves). With the input from a pipe or a file, each line &quot;VALUE [CATEGORY] FROM TO&quot;
 gives one line of output: the result, or an empty line when the line fails, whose reason
-goes to standard error with the line&apos;s number.
+goes to standard error with the line&apos;s number. A line longer than 1 MiB fails, and the
+conversions go on with the next line.
 
 Arguments and output are UTF-8. Without --file, commands use the user&apos;s own data file,
 the one the program opens by default, created from the bundled catalogue when missing.
 Control characters in names are shown escaped.
 
 Exit status: 0 when done; 1 when an input is empty or gives no number, a conversion fails or
-the data file cannot be read (from a pipe: the worst line decides); 2 for bad arguments or an
-unknown or ambiguous category or unit; 3 (eval) when a value cannot be read.</translation>
+the data file cannot be read (from a pipe: the worst line decides); 2 for bad arguments, an
+unknown or ambiguous category, an unknown unit or units of no common category; 3 (eval) when a
+value cannot be read.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>%1: neznámý příkaz „%2“</source>
         <translation>%1: unknown command &quot;%2&quot;</translation>
     </message>
@@ -1602,6 +1597,32 @@ of the expected form, or the data file cannot be read or written; 2 for bad argu
         <location line="+69"/>
         <source>neznámý argument „%1“</source>
         <translation>unknown argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../cli/SearchCommand.cpp" line="+21"/>
+        <source>Vypíše kategorie a jednotky, jejichž název nebo značka začíná na TEXT nebo jejichž slovo jím
+začíná, bez ohledu na velikost písmen a diakritiku („stupen“ najde „stupeň Celsia (°C)“); když
+takové nejsou, ty, jejichž název TEXT obsahuje uvnitř slova. Každou kategorii vypíše jako
+„[CATEGORY]“, každou jednotku jako „CATEGORY / UNIT“, jednu na řádek, nejdřív kategorie. Pořadí
+určí, jak dobře název odpovídá: celý název, část závorek na konci názvu (značka), první slovo,
+začátek názvu, začátek dalšího slova; při shodě pořadí datového souboru.
+
+Návratový kód: 0, když se něco našlo; 1, když je TEXT prázdný, nic se nenašlo nebo nelze číst
+datový soubor; 2 pro chybné argumenty.</source>
+        <translation>Prints the categories and units whose name or symbol starts with TEXT or has a word that starts
+with it, without regard to letter case and diacritics (&quot;stupen&quot; finds &quot;stupeň Celsia (°C)&quot;); when
+there are none, those whose name holds TEXT inside a word. Each category is printed as
+&quot;[CATEGORY]&quot;, each unit as &quot;CATEGORY / UNIT&quot;, one a line, categories first. The order is how well
+the name answers: the whole name, a part of the parentheses that end it (a symbol), the first word,
+the start of the name, the start of a later word; then the data file&apos;s order.
+
+Exit status: 0 when something was found; 1 when TEXT is empty, nothing was found or the data file
+cannot be read; 2 for bad arguments.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>hledaný text je prázdný</source>
+        <translation>the search text is empty</translation>
     </message>
 </context>
 </TS>

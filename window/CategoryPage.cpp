@@ -60,6 +60,6 @@ TUnitList* TCategoryPage::UnitList(const QString& name, int height) {
   return list;
 }
 
-bool TCategoryPage::SetFilter(const QString& typed) {
-  return FUnits->SetFilter(typed);
+bool TCategoryPage::SetFilter(const std::optional<QList<int>>& found) {
+  return FUnits->SetFilter(found);
 }

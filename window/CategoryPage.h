@@ -4,10 +4,13 @@
 // still names its unit.
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QWidget>
 
 #include "conversion/Catalogue.h"
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -26,9 +29,9 @@ class TCategoryPage : public QWidget {
   TUnitList* OutputList() const { return FOutput; }
   QPushButton* SwapButton() const { return FSwap; }
 
-  // Shows only the units whose name holds the typed text, letter case and diacritics aside; true when
-  // any does.
-  bool SetFilter(const QString& typed);
+  // Shows only the units a search found, in its order, or every unit without a search; true when any
+  // shows.
+  bool SetFilter(const std::optional<QList<int>>& found);
 
  signals:
   // The user starred or unstarred a unit (context menu or Ctrl+D in a list).

@@ -133,7 +133,7 @@ void TFMain::BuildPages() {
     const QSignalBlocker tabsBlocker(MainPage);
     MainPage->SetCurrentIndex(active > 0 && active < MainPage->Count() ? active : 0);
   }
-  if (TCategoryPage* page = ActivePage()) page->SetFilter(edSearch->text());
+  SearchChanged(edSearch->text());
   ShowCategoryChoice();
   Convert();
 }

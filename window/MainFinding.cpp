@@ -72,21 +72,29 @@ QWidget* TFMain::CreateSearchBar() {
   return bar;
 }
 
+// The active tab shows the units found in its category; when it has none, the list below the field offers
+// the categories and the other categories' units that were found.
 void TFMain::SearchChanged(const QString& typed) {
   lbFound->clear();
   TCategoryPage* page = ActivePage();
-  if (page != nullptr && page->SetFilter(typed)) {
+  if (SearchKey(typed).isEmpty()) {
+    if (page != nullptr) page->SetFilter(std::nullopt);
     lbFound->hide();
     return;
   }
-  if (typed.isEmpty()) {
-    lbFound->hide();
-    return;
-  }
-  // Nothing here: the other categories' units that match, "palec – Délka".
   const TGroups& groups = FDocument.Groups();
   if (!FSearchIndex) FSearchIndex.emplace(groups);
-  for (const TUnitRef& found : FSearchIndex->Search(typed).Units) {
+  const TSearchHits hits = FSearchIndex->Search(typed);
+  if (page != nullptr && page->SetFilter(hits.UnitsIn(MainPage->CurrentIndex()))) {
+    lbFound->hide();
+    return;
+  }
+  for (const int category : hits.Categories) {
+    auto* item = new QListWidgetItem(tr("%1 (kategorie)").arg(groups[category].Name), lbFound);
+    item->setData(CategoryRole, category);
+  }
+  // "palec – Délka"
+  for (const TUnitRef& found : hits.Units) {
     const TGroupRec& category = groups[found.Category];
     auto* item =
         new QListWidgetItem(tr("%1 – %2").arg(category.Units[found.Unit].Name, category.Name), lbFound);
@@ -100,17 +108,17 @@ void TFMain::SearchChanged(const QString& typed) {
 void TFMain::ChooseFound(const QListWidgetItem* item) {
   if (item == nullptr || !item->data(CategoryRole).isValid()) return;
   const int category = item->data(CategoryRole).toInt();
-  const int unit = item->data(UnitRole).toInt();
+  const QVariant unit = item->data(UnitRole);
   edSearch->clear();
   MainPage->SetCurrentIndex(category);
   if (TCategoryPage* page = ActivePage()) {
-    page->InputList()->SetUnit(unit);
+    if (unit.isValid()) page->InputList()->SetUnit(unit.toInt());
     page->InputList()->setFocus();
   }
 }
 
 void TFMain::TabChanged() {
-  if (TCategoryPage* page = ActivePage()) page->SetFilter(edSearch->text());
+  SearchChanged(edSearch->text());
   ShowCategoryChoice();
   Convert();
 }

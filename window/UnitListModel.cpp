@@ -1,11 +1,11 @@
 #include "window/UnitListModel.h"
 
-#include "conversion/UnitSearch.h"
+#include <utility>
 
 TUnitListModel::TUnitListModel(const TGroupRec& category, const QSet<int>& starred, const QIcon& star,
                                QObject* parent)
     : QAbstractListModel(parent), FCategory(category), FStarred(starred), FStar(star) {
-  MapRows(QString());
+  MapRows();
 }
 
 int TUnitListModel::rowCount(const QModelIndex& parent) const {
@@ -37,31 +37,29 @@ int TUnitListModel::RowOf(int unit) const {
   return static_cast<int>(FRows.indexOf(unit));
 }
 
-bool TUnitListModel::SetFilter(const QString& typed) {
-  if (typed != FTyped) {
-    FTyped = typed;
+bool TUnitListModel::SetFilter(const std::optional<QList<int>>& found) {
+  if (found != FFound) {
+    FFound = found;
     beginResetModel();
-    MapRows(SearchKey(typed));
+    MapRows();
     endResetModel();
   }
   return rowCount() > 0;
 }
 
-bool TUnitListModel::Shows(int unit, const QString& key) const {
-  if (key.isEmpty()) return true;
-  if (FKeys.isEmpty()) {
-    FKeys.reserve(FCategory.Units.size());
-    for (const TDataRec& each : FCategory.Units) FKeys.append(SearchKey(each.Name));
-  }
-  return FKeys[unit].contains(key);
-}
-
-void TUnitListModel::MapRows(const QString& key) {
+void TUnitListModel::MapRows() {
   FRows.clear();
-  FMapped = !FStarred.isEmpty() || !key.isEmpty();
+  FMapped = !FStarred.isEmpty() || FFound;
   if (!FMapped) return;
-  // Starred units first, each group in the catalogue's order.
+  QList<int> shown;
+  if (FFound) {
+    shown = *FFound;
+  } else {
+    shown.reserve(UnitCount());
+    for (int unit = 0; unit < UnitCount(); ++unit) shown << unit;
+  }
+  // Starred units first, each group in the order shown.
   for (const bool starredGroup : {true, false})
-    for (int unit = 0; unit < UnitCount(); ++unit)
-      if (FStarred.contains(unit) == starredGroup && Shows(unit, key)) FRows.append(unit);
+    for (const int unit : std::as_const(shown))
+      if (FStarred.contains(unit) == starredGroup) FRows.append(unit);
 }

@@ -27,7 +27,10 @@ TEST_F(CliTest, ABatchConvertsEachLine) {
        "velmora-cli: line 1: the input gives no number: \"1/0\" fails: Floating point division by zero\n"
        "velmora-cli: line 2: no unit \"xyzzy\"; 'velmora-cli search TEXT' finds units by a part of their "
        "name\n"
-       "velmora-cli: line 3: expected the value, its unit and the unit to convert to, as in \"2,5 km in\"\n"},
+       "velmora-cli: line 3: the unit to convert \"1 km\" to is missing\n"},
+      {"a choice among units of the same rank", "1 km m\n1 mile km\n", 0, "1000\n1,609344\n",
+       "velmora-cli: line 2: míle (anglická, mi) → kilometr (km); also: míle (US geodetická), míle (rakouská "
+       "poštovní), míle česká (365 provazců)\n"},
       {"nothing", "", 0, "", ""},
   };
   // Czech numbers with the texts in English, as chosen in the window.
@@ -35,6 +38,27 @@ TEST_F(CliTest, ABatchConvertsEachLine) {
   for (const TBatchCase& row : table) {
     SCOPED_TRACE(row.Title);
     const TRun run = Run({}, row.Input, {"LANG=cs_CZ.UTF-8", "LC_ALL="});
+    EXPECT_EQ(run.Status, row.Status);
+    EXPECT_EQ(run.Out, row.Out);
+    EXPECT_EQ(run.Err, row.Err);
+  }
+}
+
+// A line longer than 1 MiB fails as soon as it is that long, and the lines after it convert; an endless
+// line of zeros (the device of zeros for a file) takes no more memory than that.
+TEST_F(CliTest, ALineLongerThanAMebibyteFailsAndTheBatchGoesOn) {
+  const qsizetype mebibyte = 1024 * 1024;
+  const QByteArray longest = "1 km m" + QByteArray(mebibyte - 6, ' ');
+  const QList<TBatchCase> table{
+      {"just 1 MiB", longest + "\n2 km m\n", 0, "1000\n2000\n", ""},
+      {"a byte more", longest + " \n2 km m\n3 km m", 1, "\n2000\n3000\n",
+       "velmora-cli: line 1: the line is longer than 1 MiB\n"},
+      {"zeros without end", "1 km m\n" + QByteArray(3 * mebibyte, '\0'), 1, "1000\n\n",
+       "velmora-cli: line 2: the line is longer than 1 MiB\n"},
+  };
+  for (const TBatchCase& row : table) {
+    SCOPED_TRACE(row.Title);
+    const TRun run = Run({}, row.Input);
     EXPECT_EQ(run.Status, row.Status);
     EXPECT_EQ(run.Out, row.Out);
     EXPECT_EQ(run.Err, row.Err);

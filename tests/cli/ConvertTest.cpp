@@ -46,11 +46,10 @@ TEST_F(ConvertTest, NamesMatchExactlyFirstThenWithoutCaseAndDiacriticsThenByThei
       {Convert({"delka", "retez", "metr", "1"}), 0, "20.1168\n", ""},
       {Convert({"temp", "fahr", "cels", "212"}), 0, "100\n", ""},
       {Convert({"Délka", "mm", "metr", "1"}), 0, "0.001\n", ""},
-      {Convert({"Délka", "MM", "metr", "1"}), 2, "",
-       "velmora-cli convert: the unit \"MM\" is ambiguous: \"Mm\" (Délka), \"mm\" (Délka)\n"},
-      {Convert({"Délka", "m", "řetěz", "1"}), 2, "",
-       "velmora-cli convert: the unit \"m\" is ambiguous: \"metr\" (Délka), \"Mm\" (Délka), \"mm\" "
-       "(Délka)\n"},
+      // Reading the file gives both the definition of the last of the names equal but for case.
+      {Convert({"Délka", "MM", "metr", "1"}), 0, "0.001\n", "velmora-cli convert: Mm → metr; also: mm\n"},
+      {Convert({"Délka", "m", "řetěz", "20.1168"}), 0, "1\n",
+       "velmora-cli convert: metr → řetěz; also: Mm, mm\n"},
       {Convert({"Mass", "gram", "kilogram", "1"}), 2, "",
        "velmora-cli convert: no category \"Mass\"; there are: \"Length\", \"Temperature\", \"Délka\", "
        "\"Broken\"\n"},

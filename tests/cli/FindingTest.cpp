@@ -41,11 +41,34 @@ TEST_F(FindingTest, SearchFindsNamesAndSymbolsWithoutCaseOrDiacritics) {
       {{"search", "--file", File, "stupen"}, 0, "Teplota / stupeň Celsia (°C)\n", ""},
       {{"search", "--file", File, "k"},
        0,
-       "[Délka]\nDélka / kilometr (km)\nTeplota / kelvin (K)\nTeplotní rozdíl / kelvin (K)\n",
+       "Teplota / kelvin (K)\nTeplotní rozdíl / kelvin (K)\nDélka / kilometr (km)\n",
        ""},
+      {{"search", "--file", File, "elk"}, 0, "[Délka]\n", ""},
       {{"search", "--file", File, "°c"}, 0, "Teplota / stupeň Celsia (°C)\n", ""},
       {{"search", "--file", File, "be"}, 0, "Zlé\\e[31m / be\\x07ll\n", ""},
       {{"search", "--file", File, "míle"}, 1, "", ""},
+      {{"search", "--file", File, ""}, 1, "", "velmora-cli search: the search text is empty\n"},
+      {{"search", "--file", File, " "}, 1, "", "velmora-cli search: the search text is empty\n"},
+  });
+}
+
+// Best matches first; inside a word only when nothing starts a word, so that a horse is not every unit
+// "per second".
+TEST_F(CliTest, SearchListsTheBestMatchesFirst) {
+  const QString file =
+      WriteDataFile("ranks.dat",
+                    "[Rychlost]\r\nmetr za sekundu (m/s)=1\r\nkilometr za hodinu (km/h)=1/3.6\r\n\r\n"
+                    "[Výkon]\r\nwatt (W)=1\r\nkůň (hp)=745.7\r\nkilowatt (kW)=1000\r\n\r\n"
+                    "[Čas]\r\nsekunda (s)=1\r\nhodina (h)=3600\r\n");
+  RunTable({
+      {{"search", "--file", file, "kůň"}, 0, "Výkon / kůň (hp)\n", ""},
+      {{"search", "--file", file, "kund"}, 0, "Rychlost / metr za sekundu (m/s)\nČas / sekunda (s)\n", ""},
+      {{"search", "--file", file, "h"},
+       0,
+       "Čas / hodina (h)\nRychlost / kilometr za hodinu (km/h)\nVýkon / kůň (hp)\n",
+       ""},
+      {{"search", "--file", file, "s"}, 0, "Čas / sekunda (s)\nRychlost / metr za sekundu (m/s)\n", ""},
+      {{"search", "--file", file, "čas"}, 0, "[Čas]\n", ""},
   });
 }
 

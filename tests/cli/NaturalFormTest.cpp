@@ -2,6 +2,9 @@
 // decimal separator of the user's locale, and exit statuses that tell what went wrong.
 #include "CliRunner.h"
 
+#include <QDir>
+#include <QLocale>
+
 namespace {
 
 struct TNaturalCase {
@@ -26,9 +29,9 @@ TEST_F(CliTest, TheNaturalFormConvertsWithTheBundledCatalogue) {
       {{"100", "teplotni rozdil", "K", "°F"}, "C.UTF-8", 0, "180\n", ""},
       {{"1", "°C", "°F"},
        "C.UTF-8",
-       2,
-       "",
-       "velmora-cli: \"°C\" to \"°F\" is ambiguous: \"stupeň Celsia (°C)\" to"},
+       0,
+       "33.8\n",
+       "velmora-cli: Teplota: stupeň Celsia (°C) → stupeň Fahrenheita (°F); also: Teplotní rozdíl: "},
       {{"1", "km", "stupen fahr"},
        "C.UTF-8",
        2,
@@ -49,6 +52,8 @@ TEST_F(CliTest, TheNaturalFormConvertsWithTheBundledCatalogue) {
        "velmora-cli: the input gives no number: \"1=1\" gives \"TRUE\""},
       {{"", "km", "m"}, "C.UTF-8", 1, "", "velmora-cli: the input is empty"},
       {{"2,5"}, "C.UTF-8", 2, "", "velmora-cli: expected the value, its unit and the unit to convert to"},
+      {{"1", "km"}, "C.UTF-8", 2, "", "velmora-cli: the unit to convert \"1 km\" to is missing\n"},
+      {{"1 km"}, "C.UTF-8", 2, "", "velmora-cli: the unit to convert \"1 km\" to is missing\n"},
   };
   for (const TNaturalCase& row : table) {
     SCOPED_TRACE((row.Arguments.join(" | ") + " in " + row.Language).toStdString());
@@ -58,6 +63,65 @@ TEST_F(CliTest, TheNaturalFormConvertsWithTheBundledCatalogue) {
     EXPECT_EQ(run.Err.left(row.Err.size()), row.Err);
     EXPECT_EQ(run.Err.isEmpty(), row.Err.isEmpty()) << run.Err.toStdString();
   }
+}
+
+struct TTypedCase {
+  QStringList Arguments;
+  double Expected;
+  QString Err;  // the choice among units of the same rank, in Czech as the issue shows it
+};
+
+// The conversions people type most: each converts, and says so when it chose among units of the same rank.
+// The figures are compared to their last few digits only, as the choice of units is the question here.
+TEST_F(CliTest, TheConversionsPeopleTypeConvert) {
+  const QString mile =
+      "velmora-cli: míle (anglická, mi) → kilometr (km); také: míle (US geodetická), míle (rakouská "
+      "poštovní), míle česká (365 provazců)\n";
+  const QList<TTypedCase> table{
+      {{"100", "°C", "°F"},
+       212,
+       "velmora-cli: Teplota: stupeň Celsia (°C) → stupeň Fahrenheita (°F); také: Teplotní rozdíl: stupeň "
+       "Celsia (°C) → stupeň Fahrenheita (°F)\n"},
+      {{"1", "mile", "km"}, 1.609344, mile},
+      {{"1", "MÍLE", "km"}, 1.609344, mile},
+      {{"1", "palec", "cm"},
+       2.54,
+       "velmora-cli: palec, coul (in) → centimetr (cm); také: palec (vídeňský)\n"},
+      {{"1", "galon", "l"}, 3.785411784, "velmora-cli: galon (US) → litr (l); také: galon (UK)\n"},
+      {{"10", "stop", "m"},
+       3.048,
+       "velmora-cli: stopa (ft) → metr (m); také: stopa (US geodetická), stopa (vídeňská)\n"},
+      {{"60", "mph", "km/h"}, 96.56064, ""},
+      {{"1", "lb", "kg"}, 0.45359237, ""},
+      {{"1", "kcal", "kJ"}, 4.1868, ""},
+      {{"1", "mm", "m"}, 0.001, ""},
+  };
+  for (const TTypedCase& row : table) {
+    SCOPED_TRACE(row.Arguments.join(" | ").toStdString());
+    const TRun run = Run(row.Arguments, {}, {"LANG=cs_CZ.UTF-8", "LC_ALL="});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_NEAR(QLocale(QLocale::Czech).toDouble(run.Out.trimmed()), row.Expected, row.Expected * 1e-12)
+        << run.Out.toStdString();
+    EXPECT_EQ(run.Err, row.Err);
+  }
+}
+
+// A catalogue that names the kilocalorie by its symbol, and a unit whose name is empty.
+TEST_F(CliTest, EverySymbolInTheParenthesesAndAnEmptyNameNameAUnit) {
+  ASSERT_TRUE(QDir().mkpath(Home() + "/data/Velmora"));
+  WriteDataFile("data/Velmora/Velmora.dat",
+                "[Energie]\r\njoule (J)=1\r\nkilojoule (kJ)=1000\r\nkilokalorie (kcal, IT)=4186.8\r\n"
+                "kilokalorie za hodinu (kcal/h, IT)=4186.8/3600\r\n=5\r\n");
+  RunTable({
+      {{"1", "kcal", "kJ"}, 0, "4.1868\n", ""},
+      {{"1", "IT", "J"},
+       0,
+       "4186.8\n",
+       "velmora-cli: kilokalorie (kcal, IT) → joule (J); also: kilokalorie za hodinu (kcal/h, IT)\n"},
+      {{"2", "", "J"}, 0, "10\n", ""},
+      {{"1", "kJ", ""}, 0, "200\n", ""},
+      {{"1", "kcal/h", "J"}, 0, "1.163\n", ""},
+  });
 }
 
 TEST_F(CliTest, AWordThatIsNeitherCommandNorValueIsAnUnknownCommand) {

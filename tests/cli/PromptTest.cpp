@@ -85,10 +85,18 @@ TEST_F(CliTest, ThePromptConvertsWithEditingAndHistoryUntilCtrlD) {
   TTerminal terminal(OwnFolders() + QStringList{"LANG=cs_CZ.UTF-8", "LC_ALL=", "TERM=xterm"});
   // Each step: the prompt to wait for and what to type at it.
   const QList<std::pair<QByteArray, QByteArray>> steps{
-      {Quantity, "2,5 km in\r"}, {Quantity, "1 km\r"},         {Target, "mi\r"},
-      {Quantity, "1/0 km m\r"},  {Quantity, "10 kmx\x7f\r"},    // a typing error rubbed out: "10 km"
-      {Target, "m\r"},           {Quantity, "\x1b[A\x1b[A\r"},  // two lines back in the history: "10 km"
-      {Target, "cm\r"},          {Quantity, "\x04"},
+      {Quantity, "2,5 km in\r"},
+      {Quantity, "1 km\r"},
+      {Target, "mi\r"},
+      // One unit of two words, though "stupen" and "fahr" each begin a word of some unit.
+      {Quantity, "212 stupen fahr\r"},
+      {Target, "stupen cels\r"},
+      {Quantity, "1/0 km m\r"},
+      {Quantity, "10 kmx\x7f\r"},  // a typing error rubbed out: "10 km"
+      {Target, "m\r"},
+      {Quantity, "\x1b[A\x1b[A\r"},  // two lines back in the history: "10 km"
+      {Target, "cm\r"},
+      {Quantity, "\x04"},
   };
   for (const auto& [prompt, keys] : steps) {
     SCOPED_TRACE(keys.toStdString());
@@ -97,8 +105,8 @@ TEST_F(CliTest, ThePromptConvertsWithEditingAndHistoryUntilCtrlD) {
   }
   EXPECT_EQ(terminal.Finish(), 0);
   const QString screen = terminal.Screen();
-  for (const char* shown :
-       {"98425,1968503937\r\n", "0,621371192237334\r\n", "\"1/0\" fails", "10000\r\n", "1000000\r\n"})
+  for (const char* shown : {"98425,1968503937\r\n", "0,621371192237334\r\n", "\n100\r\n", "\"1/0\" fails",
+                            "10000\r\n", "1000000\r\n"})
     EXPECT_TRUE(screen.contains(QString::fromUtf8(shown))) << shown << "\n" << screen.toStdString();
 }
 

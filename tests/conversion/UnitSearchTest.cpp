@@ -4,11 +4,17 @@
 #include "CataloguePrinting.h"
 #include "conversion/UnitSearch.h"
 
+#include <tuple>
 #include <utility>
 
 // Found by the printer through the argument's namespace, the global one.
 void PrintTo(const TUnitRef& ref, std::ostream* stream) {
   *stream << '{' << ref.Category << ',' << ref.Unit << '}';
+}
+
+void PrintTo(const TUnitMatch& match, std::ostream* stream) {
+  PrintTo(match.Ref, stream);
+  *stream << " rank " << static_cast<int>(match.Rank);
 }
 
 namespace {
@@ -121,9 +127,81 @@ TEST(UnitSearchTest, SearchFindsNamesThatContainTheText) {
   const TSearchHits hits = index.Search(u"TEPL");
   EXPECT_EQ(hits.Categories, QList<int>({1, 2}));
   EXPECT_EQ(hits.Units, QList<TUnitRef>());
-  EXPECT_EQ(index.Search(u"metr").Units, QList<TUnitRef>({{0, 0}, {0, 1}, {0, 3}, {0, 4}}));
+  EXPECT_EQ(index.Search(u"metr").Units, QList<TUnitRef>({{0, 0}}));
+  EXPECT_EQ(index.Search(u"ometr").Units, QList<TUnitRef>({{0, 1}}));
+  EXPECT_EQ(index.Search(u"etr").Units, QList<TUnitRef>({{0, 0}, {0, 1}, {0, 3}, {0, 4}}));
   EXPECT_EQ(index.Search(u"°c").Units, QList<TUnitRef>({{1, 1}}));
   EXPECT_TRUE(index.Search(u"").Units.isEmpty());
+}
+
+// One unit for each way a name answers, and names that share their words.
+const TGroups Words{
+    {"Délka",
+     {{"míle (anglická, mi)", "1609.344"},
+      {"míle (US geodetická)", "6336000/3937"},
+      {"palec, coul (in)", "0.0254"},
+      {"palec (vídeňský)", "1.896484/72"},
+      {"stopa (ft)", "0.3048"},
+      {"námořní míle (NM)", "1852"},
+      {"Mm", "1e6"},
+      {"mm", "0.001"}}},
+    {"Energie", {{"kilokalorie (kcal, IT)", "4186.8"}, {"stopa-libra (ft·lbf)", "1.3558179483314004"}}},
+    {"Výkon", {{"kůň (hp)", "745.69987158227022"}, {"metr za sekundu krát newton", "1"}}},
+    {"Teplota", {{"stupeň Celsia (°C)", "X+273.15|X-273.15"}, {"", "1"}}},
+};
+
+struct TRankCase {
+  const char* Typed;
+  QList<TUnitMatch> Expected;
+};
+
+TEST(UnitSearchTest, EachUnitAnswersByItsBestRankBestFirst) {
+  using enum TMatchRank;
+  const TUnitIndex index(Words);
+  const QList<TRankCase> table{
+      {"Mm", {{{0, 6}, ExactName}, {{0, 7}, Name}}},
+      {"mm", {{{0, 7}, ExactName}, {{0, 6}, Name}}},
+      {"MÍLE (anglická, MI)", {{{0, 0}, Name}}},
+      {"kcal", {{{1, 0}, ExactSymbol}}},
+      {"it", {{{1, 0}, Symbol}}},
+      {"anglicka", {{{0, 0}, Symbol}}},
+      {"mile", {{{0, 0}, FirstWord}, {{0, 1}, FirstWord}, {{0, 5}, WordStart}}},
+      {"palec", {{{0, 2}, FirstWord}, {{0, 3}, FirstWord}}},
+      {"stopa", {{{0, 4}, FirstWord}, {{1, 1}, NameStart}}},
+      {"stop", {{{0, 4}, NameStart}, {{1, 1}, NameStart}}},
+      {"coul", {{{0, 2}, WordStart}}},
+      {"libra", {{{1, 1}, WordStart}}},
+      {"ft", {{{0, 4}, ExactSymbol}, {{1, 1}, WordStart}}},
+      {"c", {{{0, 2}, WordStart}, {{3, 0}, WordStart}}},
+      {"sekundu", {{{2, 1}, WordStart}}},
+      {"kund", {}},
+      {"", {{{3, 1}, ExactName}}},
+  };
+  for (const TRankCase& row : table) {
+    SCOPED_TRACE(row.Typed);
+    EXPECT_EQ(index.Candidates(QString::fromUtf8(row.Typed)), row.Expected);
+  }
+  EXPECT_EQ(index.Candidates(u"mile", 1), QList<TUnitMatch>());
+  EXPECT_EQ(index.FindUnits(u"mile"), QList<TUnitRef>({{0, 0}, {0, 1}}));
+}
+
+TEST(UnitSearchTest, SearchListsMatchesInsideAWordOnlyWhenNothingStartsAWord) {
+  const TUnitIndex index(Words);
+  const QList<std::tuple<const char*, QList<int>, QList<TUnitRef>>> table{
+      {"kůň", {}, {{2, 0}}},        {"kun", {}, {{2, 0}}},
+      {"und", {}, {{2, 1}}},        {"e", {1}, {}},
+      {"ie", {1}, {{1, 0}}},        {"mile", {}, {{0, 0}, {0, 1}, {0, 5}}},
+      {"mm", {}, {{0, 7}, {0, 6}}}, {"vykon", {2}, {}},
+      {"ft", {}, {{0, 4}, {1, 1}}},
+  };
+  for (const auto& [text, categories, units] : table) {
+    SCOPED_TRACE(text);
+    const TSearchHits hits = index.Search(QString::fromUtf8(text));
+    EXPECT_EQ(hits.Categories, categories);
+    EXPECT_EQ(hits.Units, units);
+  }
+  EXPECT_EQ(index.Search(u"mile").UnitsIn(0), QList<int>({0, 1, 5}));
+  EXPECT_EQ(index.Search(u"").Units, QList<TUnitRef>());
 }
 
 }  // namespace

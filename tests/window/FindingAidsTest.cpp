@@ -116,6 +116,31 @@ class FindingAidsTest : public QObject {
     QCOMPARE(found.item(0)->text(), QStringLiteral("Žádná jednotka tomu neodpovídá"));
   }
 
+  // The same rule as the command-line tool: a match inside a word ("palec" holds "c") counts only when
+  // nothing in the catalogue matches at a word's start, and categories are found too.
+  void searchPrefersTheStartOfAWordAndFindsCategories() {
+    auto& field = Get<QLineEdit>("edSearch");
+    auto& found = Get<QListWidget>("lbFound");
+    const auto texts = [&found] {
+      QStringList list;
+      for (int row = 0; row < found.count(); ++row) list << found.item(row)->text();
+      return list;
+    };
+    QTest::keyClicks(&field, QStringLiteral("c"));
+    QVERIFY(RowTexts(Get<QListView>("LBIn0")).isEmpty());
+    QCOMPARE(texts(), QStringList{"stupeň Celsia (°C) – Teplota"});
+    field.clear();
+    QTest::keyClicks(&field, QStringLiteral("etr"));
+    QCOMPARE(RowTexts(Get<QListView>("LBIn0")), QStringList({"metr (m)", "kilometr (km)"}));
+    QVERIFY(!found.isVisible());
+    field.clear();
+    QTest::keyClicks(&field, QStringLiteral("tepl"));
+    QCOMPARE(texts(), QStringList{"Teplota (kategorie)"});
+    emit found.itemActivated(found.item(0));
+    QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 1);
+    QVERIFY(field.text().isEmpty());
+  }
+
   void swapExchangesTheUnitsAndConverts() {
     QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
     Get<QPushButton>("btSwap0").click();

@@ -1,0 +1,86 @@
+#include "conversion/UnitSearchTable.h"
+
+#include "conversion/UnitSearch.h"
+
+#include <algorithm>
+
+namespace {
+
+// A word starts after a blank or a punctuation mark: "(km/h)" holds the words "(km/h)", "km/h" and "h".
+// A symbol such as "°" starts no word, so that "c" does not answer to "°C".
+bool StartsWord(QStringView key, qsizetype at) {
+  return at > 0 && !key[at].isSpace() && (key[at - 1].isSpace() || key[at - 1].isPunct());
+}
+
+// The first word ends at a blank, a comma or a parenthesis: "palec" of "palec, coul (in)", "stopa-libra"
+// of "stopa-libra (ft·lbf)".
+QStringView FirstWordOf(QStringView key) {
+  const auto end =
+      std::find_if(key.begin(), key.end(), [](QChar c) { return c.isSpace() || c == u',' || c == u'('; });
+  return key.first(end - key.begin());
+}
+
+}  // namespace
+
+void TNameTable::Add(const QString& name) {
+  const int entry = static_cast<int>(FNames.size());
+  const QString key = SearchKey(name);
+  FNames << name;
+  FKeys << key;
+  FByName.insert(key, entry);
+  if (FWithSymbols) {
+    QStringList symbolKeys;
+    for (const QString& symbol : UnitSymbols(name)) symbolKeys << SearchKey(symbol);
+    symbolKeys.removeDuplicates();
+    for (const QString& symbolKey : symbolKeys) FBySymbol.insert(symbolKey, entry);
+  }
+  const QStringView firstWord = FirstWordOf(key);
+  if (!firstWord.isEmpty()) FByFirstWord.insert(firstWord.toString(), entry);
+  if (!key.isEmpty()) FStarts.push_back({entry, 0});
+  for (qsizetype at = 1; at < key.size(); ++at)
+    if (StartsWord(key, at)) FStarts.push_back({entry, static_cast<int>(at)});
+}
+
+void TNameTable::Finish() {
+  std::sort(FStarts.begin(), FStarts.end(),
+            [this](const TStart& a, const TStart& b) { return Tail(a) < Tail(b); });
+}
+
+QStringView TNameTable::Tail(const TStart& start) const {
+  return QStringView(FKeys[start.Entry]).sliced(start.Offset);
+}
+
+QList<TNameMatch> TNameTable::Matches(QStringView typed) const {
+  const QString key = SearchKey(typed);
+  const QStringView exact = typed.trimmed();
+  QList<TNameMatch> found;
+  for (const int entry : FByName.values(key))
+    found.append({entry, FNames[entry] == exact ? TMatchRank::ExactName : TMatchRank::Name});
+  if (!key.isEmpty()) {
+    for (const int entry : FBySymbol.values(key))
+      found.append(
+          {entry, UnitSymbols(FNames[entry]).contains(exact) ? TMatchRank::ExactSymbol : TMatchRank::Symbol});
+    for (const int entry : FByFirstWord.values(key)) found.append({entry, TMatchRank::FirstWord});
+    auto start = std::lower_bound(FStarts.begin(), FStarts.end(), QStringView(key),
+                                  [this](const TStart& a, QStringView k) { return Tail(a) < k; });
+    for (; start != FStarts.end() && Tail(*start).startsWith(key); ++start)
+      found.append({start->Entry, start->Offset == 0 ? TMatchRank::NameStart : TMatchRank::WordStart});
+  }
+  // Each entry once, by its best rank.
+  std::sort(found.begin(), found.end(), [](const TNameMatch& a, const TNameMatch& b) {
+    return a.Entry != b.Entry ? a.Entry < b.Entry : a.Rank < b.Rank;
+  });
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](const TNameMatch& a, const TNameMatch& b) { return a.Entry == b.Entry; }),
+              found.end());
+  std::stable_sort(found.begin(), found.end(),
+                   [](const TNameMatch& a, const TNameMatch& b) { return a.Rank < b.Rank; });
+  return found;
+}
+
+QList<int> TNameTable::Containing(const QString& key) const {
+  QList<int> found;
+  for (int entry = 0; entry < FKeys.size(); ++entry)
+    if (FKeys[entry].contains(key)) found << entry;
+  return found;
+}
