@@ -140,11 +140,14 @@ bool TKeyValueGrid::ReopenRefused() {
   const TRefusal refused = *std::exchange(FRefused, std::nullopt);
   if (refused.Row >= rowCount()) return false;
   setCurrentCell(refused.Row, 0);
-  if (state() != QAbstractItemView::EditingState) edit(currentIndex());
-  if (QWidget* editor = indexWidget(currentIndex())) editor->setProperty("text", refused.Text);
+  // Said while no cell editor is open: the box takes the focus, and an open editor losing it would store
+  // the refused name again, and be refused again.
   UserDialogs().Warn(this, refused.Message);
-  // The box took the focus, and its event loop may have closed editors: the one to type in is found anew.
-  if (QWidget* editor = indexWidget(currentIndex())) editor->setFocus();
+  if (state() != QAbstractItemView::EditingState) edit(currentIndex());
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    editor->setProperty("text", refused.Text);
+    editor->setFocus();
+  }
   return true;
 }
 
