@@ -29,9 +29,14 @@ class TCategoryPage : public QWidget {
   TUnitList* OutputList() const { return FOutput; }
   QPushButton* SwapButton() const { return FSwap; }
 
-  // Shows only the units a search found, in its order, or every unit without a search; true when any
-  // shows.
+  // The category's number, the tab's index.
+  int Number() const { return FNumber; }
+
+  // Shows only the units a search found, in its order, and the units chosen in the two lists, or every
+  // unit without a search; true when any unit was found.
   bool SetFilter(const std::optional<QList<int>>& found);
+  // Starred units move to the top in both lists, in place: the lists keep their choices and focus.
+  void SetStarred(const QSet<int>& starred);
 
  signals:
   // The user starred or unstarred a unit (context menu or Ctrl+D in a list).
@@ -45,4 +50,5 @@ class TCategoryPage : public QWidget {
   QPushButton* FSwap;
   QLabel* FOutputLabel;
   TUnitList* FOutput;
+  int FNumber;
 };

@@ -103,6 +103,8 @@ void TFMain::CollectParams() {
   if (!FDocument.LastFileName().isEmpty()) Params.NameFile = FDocument.LastFileName();
   Params.Top = y();
   Params.Left = x();
+  Params.Width = width();
+  Params.Height = height();
   Params.TabIndex = MainPage->CurrentIndex();
   if (const TCategoryPage* page = ActivePage()) {
     Params.BoxIn = page->InputList()->Unit();

@@ -5,7 +5,8 @@
 TUnitListModel::TUnitListModel(const TGroupRec& category, const QSet<int>& starred, const QIcon& star,
                                QObject* parent)
     : QAbstractListModel(parent), FCategory(category), FStarred(starred), FStar(star) {
-  MapRows();
+  FRows = MappedRows();
+  FMapped = !FStarred.isEmpty();
 }
 
 int TUnitListModel::rowCount(const QModelIndex& parent) const {
@@ -37,29 +38,69 @@ int TUnitListModel::RowOf(int unit) const {
   return static_cast<int>(FRows.indexOf(unit));
 }
 
-bool TUnitListModel::SetFilter(const std::optional<QList<int>>& found) {
-  if (found != FFound) {
-    FFound = found;
-    beginResetModel();
-    MapRows();
-    endResetModel();
-  }
-  return rowCount() > 0;
+int TUnitListModel::FirstMatchRow() const {
+  for (int row = 0; row < rowCount(); ++row)
+    if (Matches(UnitAt(row))) return row;
+  return -1;
 }
 
-void TUnitListModel::MapRows() {
-  FRows.clear();
-  FMapped = !FStarred.isEmpty() || FFound;
-  if (!FMapped) return;
+bool TUnitListModel::SetFilter(const std::optional<QList<int>>& found, const QSet<int>& kept) {
+  const QSet<int> keep = found ? kept : QSet<int>();
+  if (found != FFound || keep != FKept) {
+    FFound = found;
+    FFoundSet = found ? QSet<int>(found->cbegin(), found->cend()) : QSet<int>();
+    FKept = keep;
+    Relayout();
+  }
+  return FirstMatchRow() >= 0;
+}
+
+void TUnitListModel::SetStarred(const QSet<int>& starred) {
+  if (starred == FStarred) return;
+  FStarred = starred;
+  Relayout();
+}
+
+bool TUnitListModel::Matches(int unit) const {
+  return !FFound || FFoundSet.contains(unit);
+}
+
+QList<int> TUnitListModel::MappedRows() const {
+  QList<int> rows;
+  if (FStarred.isEmpty() && !FFound) return rows;
   QList<int> shown;
   if (FFound) {
     shown = *FFound;
+    // The chosen units stay in sight after what was found.
+    for (int unit = 0; unit < UnitCount(); ++unit)
+      if (FKept.contains(unit) && !FFoundSet.contains(unit)) shown.append(unit);
   } else {
     shown.reserve(UnitCount());
-    for (int unit = 0; unit < UnitCount(); ++unit) shown << unit;
+    for (int unit = 0; unit < UnitCount(); ++unit) shown.append(unit);
   }
   // Starred units first, each group in the order shown.
   for (const bool starredGroup : {true, false})
     for (const int unit : std::as_const(shown))
-      if (FStarred.contains(unit) == starredGroup) FRows.append(unit);
+      if (FStarred.contains(unit) == starredGroup) rows.append(unit);
+  return rows;
+}
+
+void TUnitListModel::Relayout() {
+  emit layoutAboutToBeChanged();
+  const QModelIndexList before = persistentIndexList();
+  QList<int> units;
+  units.reserve(before.size());
+  for (const QModelIndex& index : before) units.append(UnitAt(index.row()));
+  FRows = MappedRows();
+  FMapped = !FStarred.isEmpty() || FFound.has_value();
+  // A view's selection and current row follow their unit to its new row, or go where the unit is hidden.
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const int unit : units) {
+    const int row = RowOf(unit);
+    after.append(row >= 0 ? index(row) : QModelIndex());
+  }
+  changePersistentIndexList(before, after);
+  emit layoutChanged();
+}
 }

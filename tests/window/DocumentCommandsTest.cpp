@@ -287,7 +287,8 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(!Window->close());
 
     QCOMPARE(Fixture->Errors.size(), 1);
-    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot create file")),
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze uložit: ")
+                                               .arg(Fixture->Path(QStringLiteral("docs/gone/Units.dat")))),
              qPrintable(Fixture->Errors[0]));
     QVERIFY(Window->Modified());
     QCOMPARE(Window->FileName(), Fixture->Path(QStringLiteral("docs/gone/Units.dat")));
@@ -303,7 +304,7 @@ class DocumentCommandsTest : public QObject {
     Trigger("actSave");
 
     QCOMPARE(Fixture->Errors.size(), 1);
-    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot create file")),
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze uložit: ").arg(blocked)),
              qPrintable(Fixture->Errors[0]));
 
     QVERIFY(Window->Modified());
@@ -401,7 +402,7 @@ class DocumentCommandsTest : public QObject {
     Trigger("actOpen");
 
     QCOMPARE(Fixture->Errors.size(), 1);
-    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot open file")),
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze otevřít: ").arg(unreadable)),
              qPrintable(Fixture->Errors[0]));
 
     QCOMPARE(Window->Document().Groups(), before);
