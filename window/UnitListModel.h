@@ -28,6 +28,7 @@ class TUnitListModel : public QAbstractListModel {
 
   int UnitCount() const { return static_cast<int>(FCategory.Units.size()); }
   int UnitAt(int row) const;
+  const QString& UnitName(int unit) const { return FCategory.Units[unit].Name; }
   // The row that shows the unit, -1 when none does.
   int RowOf(int unit) const;
   // Shows only the units whose name holds the typed text, letter case and diacritics aside; true when any
