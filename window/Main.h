@@ -128,6 +128,14 @@ class TFMain : public QMainWindow {
 
   void ShowCaption();
 
+  // What a screen reader says beyond the controls' captions.
+  void CreateAccessibility();
+  void NameFieldsByUnits();
+  void AnnounceSettled();
+  void AnnounceCategory(int index);
+  void AnnounceSearch(const QString& typed);
+  int FoundHere() const;
+
   TCatalogueDocument FDocument;
   bool FShown = false;
 
@@ -184,8 +192,9 @@ class TFMain : public QMainWindow {
   // The catalogue's search keys, made at the first search that looks beyond the active tab and dropped
   // whenever the catalogue changes: typing then compares keys, not decomposes every name again.
   std::optional<TUnitIndex> FSearchIndex;
-  QString FPlainOutput;     // the result without grouping, as Copy takes it
-  QStringList FFactorPair;  // the units and separator the factor line was worked out for
+  QString FPlainOutput;            // the result without grouping, as Copy takes it
+  QStringList FFactorPair;         // the units and separator the factor line was worked out for
+  bool FAnnouncedSettled = false;  // the conversion shown was announced
 
   THelpWindow* FHelp = nullptr;
 };

@@ -1,0 +1,105 @@
+// What a screen reader says of the window: the names of controls that show no caption of their own, and
+// what changes where the user is not: the result, an error, the category, the search's findings.
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+#include "window/CategoryPage.h"
+#include "window/InputEdit.h"
+#include "window/Main.h"
+#include "window/UnitList.h"
+#include "window/WrappingTabControl.h"
+
+namespace {
+
+// The unit's name as the label above the field shows it; none while no unit is chosen.
+QString UnitShown(const QLabel& label) {
+  return label.text().trimmed();
+}
+
+// Setting a name or description tells a screen reader of a change even when there is none; the fields are
+// named anew at every keystroke.
+void SetAccessibleName(QWidget* widget, const QString& name) {
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void SetAccessibleDescription(QWidget* widget, const QString& description) {
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+}
+
+}  // namespace
+
+void TFMain::CreateAccessibility() {
+  // The labels above the fields show the units; linked, they tell which field each one names.
+  lbIn->setBuddy(edIn);
+  lbOut->setBuddy(edOut);
+  edSearch->setAccessibleName(tr("Hledat jednotku"));
+  lbFound->setAccessibleName(tr("Jednotky jiných kategorií"));
+  // The field's own button that empties it shows only a cross.
+  if (auto* clear = edSearch->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+    clear->setText(tr("Vymazat hledání"));
+  NameFieldsByUnits();
+
+  // The input field is where the user types, and a screen reader reads out a change of its description
+  // while it has the keyboard: the result, an error, a new category or what a search found are said
+  // there, politely, after the words the user typed.
+  connect(FHistoryTimer, &QTimer::timeout, this, &TFMain::AnnounceSettled);
+  connect(edIn, &QLineEdit::returnPressed, this, &TFMain::AnnounceSettled);
+  connect(MainPage, &TWrappingTabControl::CurrentChanged, this, &TFMain::AnnounceCategory);
+  connect(edSearch, &QLineEdit::textChanged, this, &TFMain::AnnounceSearch);
+}
+
+void TFMain::NameFieldsByUnits() {
+  const QString in = UnitShown(*lbIn);
+  const QString out = UnitShown(*lbOut);
+  SetAccessibleName(edIn, in.isEmpty() ? tr("Vstup") : tr("Vstup: %1").arg(in));
+  SetAccessibleName(edOut, out.isEmpty() ? tr("Výsledek") : tr("Výsledek: %1").arg(out));
+  FAnnouncedSettled = false;
+}
+
+// Said once the user stops typing, as the history takes the conversion, not at every keystroke.
+void TFMain::AnnounceSettled() {
+  if (FAnnouncedSettled) return;
+  FAnnouncedSettled = true;
+  const QString error = lbError->text();
+  if (!error.isEmpty()) {
+    QAccessibleEvent alert(lbError, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    SetAccessibleDescription(edIn, error);
+    return;
+  }
+  if (edOut->text().isEmpty()) {
+    SetAccessibleDescription(edIn, QString());
+    return;
+  }
+  // The whole value, replaced at once, as the settled text of the output field.
+  QAccessibleTextUpdateEvent update(edOut, 0, edOut->text(), edOut->text());
+  QAccessible::updateAccessibility(&update);
+  SetAccessibleDescription(edIn, tr("Výsledek: %1 %2").arg(edOut->text(), UnitShown(*lbOut)));
+}
+
+void TFMain::AnnounceCategory(int index) {
+  SetAccessibleDescription(edIn, tr("Kategorie %1").arg(MainPage->TabText(index)));
+}
+
+void TFMain::AnnounceSearch(const QString& typed) {
+  if (typed.isEmpty()) {
+    SetAccessibleDescription(edSearch, QString());
+    return;
+  }
+  const bool elsewhere = !lbFound->isHidden();
+  // The list of other categories says so in its one row when nothing matched anywhere.
+  const bool none = elsewhere && lbFound->count() == 1 && !lbFound->item(0)->data(Qt::UserRole).isValid();
+  SetAccessibleDescription(edSearch, none ? lbFound->item(0)->text()
+                                     : elsewhere
+                                         ? tr("Nalezeno v jiných kategoriích: %1").arg(lbFound->count())
+                                         : tr("Nalezeno v této kategorii: %1").arg(FoundHere()));
+}
+
+int TFMain::FoundHere() const {
+  const TCategoryPage* page = ActivePage();
+  return page ? page->InputList()->model()->rowCount() : 0;
+}
