@@ -149,7 +149,7 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../info/About.cpp" line="+23"/>
+        <location filename="../info/About.cpp" line="+24"/>
         <source>Konverze jednotek</source>
         <translation>Unit converter</translation>
     </message>
@@ -164,12 +164,22 @@
         <translation>About</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+31"/>
+        <source>Otevře stránku výrobce v prohlížeči</source>
+        <translation>Opens the maker&apos;s web page in the browser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Napíše výrobci e-mail</source>
+        <translation>Writes an e-mail to the maker</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Verze: %1 %2</source>
         <translation>Version: %1 %2</translation>
     </message>
@@ -195,9 +205,14 @@
         <translation>All units</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Ctrl+C zkopíruje vybrané řádky</source>
         <translation>Ctrl+C copies the selected rows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hodnota ve všech jednotkách</source>
+        <translation>The value in every unit</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -236,7 +251,7 @@
 <context>
     <name>TCategoryPage</name>
     <message>
-        <location filename="../window/CategoryPage.cpp" line="+24"/>
+        <location filename="../window/CategoryPage.cpp" line="+18"/>
         <source>Vstup</source>
         <translation>Input</translation>
     </message>
@@ -256,7 +271,22 @@
         <translation>Swap the input and output units</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+21"/>
+        <source>Vstupní jednotka</source>
+        <translation>Input unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výstupní jednotka</source>
+        <translation>Output unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prohodit jednotky</source>
+        <translation>Swap units</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Oblíbená jednotka</source>
         <translation>Favourite unit</translation>
     </message>
@@ -289,7 +319,12 @@
         <translation>Value</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Jednotky kategorie</source>
+        <translation>Units of the category</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Zpět</source>
         <translation>&amp;Back</translation>
     </message>
@@ -302,12 +337,12 @@
 <context>
     <name>TFMain</name>
     <message>
-        <location filename="../window/Main.cpp" line="+39"/>
+        <location filename="../window/Main.cpp" line="+41"/>
         <source>Konverze jednotek</source>
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -515,7 +550,7 @@
         <translation>Quits the program</translation>
     </message>
     <message>
-        <location filename="../window/MainDocument.cpp" line="+37"/>
+        <location filename="../window/MainDocument.cpp" line="+40"/>
         <source>Chcete uložit %1?</source>
         <translation>Do you want to save %1?</translation>
     </message>
@@ -543,7 +578,7 @@ Do you want to save all the same?</translation>
         <translation>Another program has changed the file %1 since it was opened. Do you want to overwrite it all the same?</translation>
     </message>
     <message>
-        <location filename="../window/MainFinding.cpp" line="+46"/>
+        <location filename="../window/MainFinding.cpp" line="+47"/>
         <source>Hledat jednotku (Ctrl+F)</source>
         <translation>Find a unit (Ctrl+F)</translation>
     </message>
@@ -648,9 +683,64 @@ Do you want to save all the same?</translation>
         <translation>&amp;Decimal separator</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>Zatím žádné převody</source>
         <translation>No conversions yet</translation>
+    </message>
+    <message>
+        <location filename="../window/MainAccessibility.cpp" line="+39"/>
+        <source>Hledat jednotku</source>
+        <translation>Find a unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jednotky jiných kategorií</source>
+        <translation>Units of other categories</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vymazat hledání</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Vstup</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vstup: %1</source>
+        <translation>Input: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výsledek</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Výsledek: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Výsledek: %1 %2</source>
+        <translation>Result: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kategorie %1</source>
+        <translation>Category %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Nalezeno v jiných kategoriích: %1</source>
+        <translation>Found in other categories: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nalezeno v této kategorii: %1</source>
+        <translation>Found in this category: %1</translation>
     </message>
 </context>
 <context>
@@ -667,7 +757,12 @@ Do you want to save all the same?</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Stránka nápovědy</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Zpět</source>
         <translation>&amp;Back</translation>
     </message>
@@ -690,7 +785,12 @@ Do you want to save all the same?</translation>
         <translation>A unit name must not contain the character “=”.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
+        <source>%1, řádek %2</source>
+        <translation>%1, row %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>&amp;Přidat řádek</source>
         <translation>&amp;Add row</translation>
     </message>
@@ -741,7 +841,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TWrappingTabControl</name>
     <message>
-        <location filename="../window/WrappingTabControl.cpp" line="+87"/>
+        <location filename="../window/WrappingTabControl.cpp" line="+121"/>
         <source>Posun k dalším řadám záložek</source>
         <translation>Scrolls to further rows of tabs</translation>
     </message>
