@@ -18,6 +18,7 @@ class QActionGroup;
 class QListWidgetItem;
 class QTimer;
 class TAllUnitsWindow;
+class TAnnouncer;
 struct TConversion;
 class QComboBox;
 class QFrame;
@@ -197,4 +198,5 @@ class TFMain : public QMainWindow {
   bool FAnnouncedSettled = false;  // the conversion shown was announced
 
   THelpWindow* FHelp = nullptr;
+  TAnnouncer* FAnnouncer = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "window/Announcer.h"
 #include "window/CategoryPage.h"
 #include "window/InputEdit.h"
 #include "window/Main.h"
@@ -20,14 +21,10 @@ QString UnitShown(const QLabel& label) {
   return label.text().trimmed();
 }
 
-// Setting a name or description tells a screen reader of a change even when there is none; the fields are
-// named anew at every keystroke.
+// Setting a name tells a screen reader of a change even when there is none; the fields are named anew at
+// every keystroke.
 void SetAccessibleName(QWidget* widget, const QString& name) {
   if (widget->accessibleName() != name) widget->setAccessibleName(name);
-}
-
-void SetAccessibleDescription(QWidget* widget, const QString& description) {
-  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -43,9 +40,8 @@ void TFMain::CreateAccessibility() {
     clear->setText(tr("Vymazat hledání"));
   NameFieldsByUnits();
 
-  // The input field is where the user types, and a screen reader reads out a change of its description
-  // while it has the keyboard: the result, an error, a new category or what a search found are said
-  // there, politely, after the words the user typed.
+  // The result, an error, a new category and what a search found change away from the keyboard.
+  FAnnouncer = new TAnnouncer(centralWidget());
   connect(FHistoryTimer, &QTimer::timeout, this, &TFMain::AnnounceSettled);
   connect(edIn, &QLineEdit::returnPressed, this, &TFMain::AnnounceSettled);
   connect(MainPage, &TWrappingTabControl::CurrentChanged, this, &TFMain::AnnounceCategory);
@@ -68,35 +64,28 @@ void TFMain::AnnounceSettled() {
   if (!error.isEmpty()) {
     QAccessibleEvent alert(lbError, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-    SetAccessibleDescription(edIn, error);
+    FAnnouncer->Announce(error);
     return;
   }
-  if (edOut->text().isEmpty()) {
-    SetAccessibleDescription(edIn, QString());
-    return;
-  }
+  if (edOut->text().isEmpty()) return;
   // The whole value, replaced at once, as the settled text of the output field.
   QAccessibleTextUpdateEvent update(edOut, 0, edOut->text(), edOut->text());
   QAccessible::updateAccessibility(&update);
-  SetAccessibleDescription(edIn, tr("Výsledek: %1 %2").arg(edOut->text(), UnitShown(*lbOut)));
+  FAnnouncer->Announce(tr("Výsledek: %1 %2").arg(edOut->text(), UnitShown(*lbOut)));
 }
 
 void TFMain::AnnounceCategory(int index) {
-  SetAccessibleDescription(edIn, tr("Kategorie %1").arg(MainPage->TabText(index)));
+  FAnnouncer->Announce(tr("Kategorie %1").arg(MainPage->TabText(index)));
 }
 
 void TFMain::AnnounceSearch(const QString& typed) {
-  if (typed.isEmpty()) {
-    SetAccessibleDescription(edSearch, QString());
-    return;
-  }
+  if (typed.isEmpty()) return;
   const bool elsewhere = !lbFound->isHidden();
   // The list of other categories says so in its one row when nothing matched anywhere.
   const bool none = elsewhere && lbFound->count() == 1 && !lbFound->item(0)->data(Qt::UserRole).isValid();
-  SetAccessibleDescription(edSearch, none ? lbFound->item(0)->text()
-                                     : elsewhere
-                                         ? tr("Nalezeno v jiných kategoriích: %1").arg(lbFound->count())
-                                         : tr("Nalezeno v této kategorii: %1").arg(FoundHere()));
+  FAnnouncer->Announce(none        ? lbFound->item(0)->text()
+                       : elsewhere ? tr("Nalezeno v jiných kategoriích: %1").arg(lbFound->count())
+                                   : tr("Nalezeno v této kategorii: %1").arg(FoundHere()));
 }
 
 int TFMain::FoundHere() const {

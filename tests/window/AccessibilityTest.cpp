@@ -25,6 +25,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "window/AllUnitsWindow.h"
+#include "window/Announcer.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
 
@@ -128,6 +129,12 @@ class AccessibilityTest : public QObject {
     return Find<T>(*Window, QString::fromLatin1(name));
   }
   QLineEdit& Input() const { return Get<QLineEdit>("edIn"); }
+  TAnnouncer& Announcer() const { return Get<TAnnouncer>("Announcer"); }
+  // A screen reader reads the announcer's line when it shows anew.
+  bool Announced(const QString& message) const {
+    return TAccessibleEvents::Has(QAccessible::ObjectShow, &Announcer()) &&
+           QAccessible::queryAccessibleInterface(&Announcer())->text(QAccessible::Name) == message;
+  }
 
  private slots:
   // Délka, kilometres to metres, the keyboard in the empty input field.
@@ -217,18 +224,21 @@ class AccessibilityTest : public QObject {
   // Typing 2,5 says nothing of the result until the user stops; then the result is said with its unit.
   void aSettledConversionIsAnnounced() {
     const TAccessibleEvents events;
+    QCOMPARE(QAccessible::queryAccessibleInterface(&Announcer())->role(), QAccessible::Notification);
     QTest::keyClicks(&Input(), QStringLiteral("2,5"));
     auto& output = Get<QLineEdit>("edOut");
     QCOMPARE(output.text(), QStringLiteral("2500"));
-    QVERIFY(!Input().accessibleDescription().contains(u"2500"));
-    QTRY_COMPARE_WITH_TIMEOUT(Input().accessibleDescription(), QStringLiteral("Výsledek: 2500 metr (m)"),
-                              5000);
-    QVERIFY(TAccessibleEvents::Has(QAccessible::DescriptionChanged, &Input()));
+    QVERIFY(!TAccessibleEvents::Has(QAccessible::ObjectShow, &Announcer()));
+    QTRY_VERIFY_WITH_TIMEOUT(Announced(QStringLiteral("Výsledek: 2500 metr (m)")), 5000);
     const auto settled = std::find_if(
         TAccessibleEvents::Log().cbegin(), TAccessibleEvents::Log().cend(), [&](const auto& event) {
           return event.Type == QAccessible::TextUpdated && event.Object == &output && event.Text == u"2500";
         });
     QVERIFY(settled != TAccessibleEvents::Log().cend());
+    // Enter after the pause says it no more.
+    TAccessibleEvents::Log().clear();
+    QTest::keyClick(&Input(), Qt::Key_Return);
+    QVERIFY(!TAccessibleEvents::Has(QAccessible::ObjectShow, &Announcer()));
   }
 
   // Enter settles at once; an expression that cannot be evaluated is said as the error line shows it.
@@ -240,7 +250,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(!TAccessibleEvents::Has(QAccessible::Alert, &Get<QLabel>("lbError")));
     QTest::keyClick(&Input(), Qt::Key_Return);
     QVERIFY(TAccessibleEvents::Has(QAccessible::Alert, &Get<QLabel>("lbError")));
-    QCOMPARE(Input().accessibleDescription(), error);
+    QVERIFY(Announced(error));
   }
 
   // Ctrl+Tab in the input field says the new category; nothing claims the keyboard but the input field.
@@ -249,23 +259,23 @@ class AccessibilityTest : public QObject {
     QTest::keyClick(&Input(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), &Input());
-    QCOMPARE(Input().accessibleDescription(), QStringLiteral("Kategorie Teplota"));
-    QVERIFY(TAccessibleEvents::Has(QAccessible::DescriptionChanged, &Input()));
+    QVERIFY(Announced(QStringLiteral("Kategorie Teplota")));
     for (const auto& event : TAccessibleEvents::Log())
       QVERIFY2(event.Type != QAccessible::Focus || event.Object == &Input(),
                qPrintable(QStringLiteral("focus reported on %1").arg(event.Object->objectName())));
   }
 
   void theSearchSaysWhatItFound() {
+    const TAccessibleEvents events;
     auto& search = Get<QLineEdit>("edSearch");
     QTest::keyClicks(&search, QStringLiteral("metr"));
-    QCOMPARE(search.accessibleDescription(), QStringLiteral("Nalezeno v této kategorii: 2"));
+    QVERIFY(Announced(QStringLiteral("Nalezeno v této kategorii: 2")));
     search.clear();
     QTest::keyClicks(&search, QStringLiteral("kelv"));
-    QCOMPARE(search.accessibleDescription(), QStringLiteral("Nalezeno v jiných kategoriích: 1"));
+    QVERIFY(Announced(QStringLiteral("Nalezeno v jiných kategoriích: 1")));
     search.clear();
     QTest::keyClicks(&search, QStringLiteral("xyz"));
-    QCOMPARE(search.accessibleDescription(), QStringLiteral("Žádná jednotka tomu neodpovídá"));
+    QVERIFY(Announced(QStringLiteral("Žádná jednotka tomu neodpovídá")));
   }
 
   void everyControlOfTheOtherWindowsHasAName() {
