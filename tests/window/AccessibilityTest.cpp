@@ -129,11 +129,13 @@ class AccessibilityTest : public QObject {
     return Find<T>(*Window, QString::fromLatin1(name));
   }
   QLineEdit& Input() const { return Get<QLineEdit>("edIn"); }
-  TAnnouncer& Announcer() const { return Get<TAnnouncer>("Announcer"); }
-  // A screen reader reads the announcer's line when it shows anew.
+  // A screen reader reads a line of the announcer when it shows anew.
   bool Announced(const QString& message) const {
-    return TAccessibleEvents::Has(QAccessible::ObjectShow, &Announcer()) &&
-           QAccessible::queryAccessibleInterface(&Announcer())->text(QAccessible::Name) == message;
+    const QList<TAnnouncementLine*> lines = Get<TAnnouncer>("Announcer").findChildren<TAnnouncementLine*>();
+    return std::any_of(lines.cbegin(), lines.cend(), [&message](TAnnouncementLine* line) {
+      return TAccessibleEvents::Has(QAccessible::ObjectShow, line) &&
+             QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name) == message;
+    });
   }
 
  private slots:
@@ -224,11 +226,12 @@ class AccessibilityTest : public QObject {
   // Typing 2,5 says nothing of the result until the user stops; then the result is said with its unit.
   void aSettledConversionIsAnnounced() {
     const TAccessibleEvents events;
-    QCOMPARE(QAccessible::queryAccessibleInterface(&Announcer())->role(), QAccessible::Notification);
+    for (TAnnouncementLine* line : Get<TAnnouncer>("Announcer").findChildren<TAnnouncementLine*>())
+      QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
     QTest::keyClicks(&Input(), QStringLiteral("2,5"));
     auto& output = Get<QLineEdit>("edOut");
     QCOMPARE(output.text(), QStringLiteral("2500"));
-    QVERIFY(!TAccessibleEvents::Has(QAccessible::ObjectShow, &Announcer()));
+    QVERIFY(!Announced(QStringLiteral("Výsledek: 2500 metr (m)")));
     QTRY_VERIFY_WITH_TIMEOUT(Announced(QStringLiteral("Výsledek: 2500 metr (m)")), 5000);
     const auto settled = std::find_if(
         TAccessibleEvents::Log().cbegin(), TAccessibleEvents::Log().cend(), [&](const auto& event) {
@@ -238,7 +241,7 @@ class AccessibilityTest : public QObject {
     // Enter after the pause says it no more.
     TAccessibleEvents::Log().clear();
     QTest::keyClick(&Input(), Qt::Key_Return);
-    QVERIFY(!TAccessibleEvents::Has(QAccessible::ObjectShow, &Announcer()));
+    QVERIFY(!Announced(QStringLiteral("Výsledek: 2500 metr (m)")));
   }
 
   // Enter settles at once; an expression that cannot be evaluated is said as the error line shows it.
@@ -259,6 +262,11 @@ class AccessibilityTest : public QObject {
     QTest::keyClick(&Input(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), &Input());
+    QVERIFY(Announced(QStringLiteral("Kategorie Teplota")));
+    // The result that follows takes the other line: the category stays to be read.
+    QTest::keyClicks(&Input(), QStringLiteral("1"));
+    QTest::keyClick(&Input(), Qt::Key_Return);
+    QVERIFY(Announced(QStringLiteral("Výsledek: 1 kelvin (K)")));
     QVERIFY(Announced(QStringLiteral("Kategorie Teplota")));
     for (const auto& event : TAccessibleEvents::Log())
       QVERIFY2(event.Type != QAccessible::Focus || event.Object == &Input(),
