@@ -30,9 +30,6 @@ void SetAccessibleName(QWidget* widget, const QString& name) {
 }  // namespace
 
 void TFMain::CreateAccessibility() {
-  // The labels above the fields show the units; linked, they tell which field each one names.
-  lbIn->setBuddy(edIn);
-  lbOut->setBuddy(edOut);
   edSearch->setAccessibleName(tr("Hledat jednotku"));
   lbFound->setAccessibleName(tr("Jednotky jiných kategorií"));
   // The field's own button that empties it shows only a cross.
@@ -48,6 +45,7 @@ void TFMain::CreateAccessibility() {
   connect(edSearch, &QLineEdit::textChanged, this, &TFMain::AnnounceSearch);
 }
 
+// The labels above the fields show only the units; linked to the fields, they would be all Orca says of them.
 void TFMain::NameFieldsByUnits() {
   const QString in = UnitShown(*lbIn);
   const QString out = UnitShown(*lbOut);
