@@ -688,7 +688,7 @@ Do you want to save all the same?</translation>
         <translation>No conversions yet</translation>
     </message>
     <message>
-        <location filename="../window/MainAccessibility.cpp" line="+39"/>
+        <location filename="../window/MainAccessibility.cpp" line="+33"/>
         <source>Hledat jednotku</source>
         <translation>Find a unit</translation>
     </message>
@@ -723,7 +723,7 @@ Do you want to save all the same?</translation>
         <translation>Result: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+19"/>
         <source>Výsledek: %1 %2</source>
         <translation>Result: %1 %2</translation>
     </message>
@@ -733,7 +733,7 @@ Do you want to save all the same?</translation>
         <translation>Category %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Nalezeno v jiných kategoriích: %1</source>
         <translation>Found in other categories: %1</translation>
     </message>
