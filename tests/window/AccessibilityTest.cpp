@@ -302,6 +302,29 @@ class AccessibilityTest : public QObject {
     QVERIFY2(UnnamedControls(about).isEmpty(), qPrintable(UnnamedControls(about).join(u'\n')));
   }
 
+  // The About box's links are reached by Tab and opened by Enter or Space, which leave the box open.
+  void theAboutBoxLinksWorkFromTheKeyboard() {
+    TAboutBox about(nullptr);
+    QList<QUrl> opened;
+    about.OpenUrl = [&opened](const QUrl& url) { opened << url; };
+    QVERIFY(ShowActive(about));
+    auto& ok = Find<QPushButton>(about, QStringLiteral("OKButton"));
+    QCOMPARE(QApplication::focusWidget(), &ok);
+    auto& web = Find<QLabel>(about, QStringLiteral("Web"));
+    QTest::keyClick(&ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &web);
+    QTest::keyClick(&web, Qt::Key_Return);
+    QCOMPARE(opened, QList<QUrl>{QUrl(web.text())});
+    QVERIFY(about.isVisible());
+    auto& email = Find<QLabel>(about, QStringLiteral("email"));
+    QTest::keyClick(&web, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &email);
+    QTest::keyClick(&email, Qt::Key_Space);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.constLast(), QUrl(QStringLiteral("mailto:") + email.text()));
+    QVERIFY(about.isVisible());
+  }
+
   // The cell being typed into lies outside the walk; it names its column and row.
   void everyControlOfTheEditorHasAName() {
     TGroupRec length{QStringLiteral("Délka"), {{QStringLiteral("metr"), QStringLiteral("1")}}};
