@@ -57,6 +57,18 @@ class TKeyValueGrid::TDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::setModelData(editor, model, index);
   }
 
+  // The editor lies over the cell, outside what a screen reader walks of the grid: it says itself which
+  // cell it edits.
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor != nullptr)
+      editor->setAccessibleName(TKeyValueGrid::tr("%1, řádek %2")
+                                    .arg(index.model()->headerData(index.column(), Qt::Horizontal).toString())
+                                    .arg(index.row() + 1));
+    return editor;
+  }
+
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override {
     return Grid->EditorKey(event) || QStyledItemDelegate::eventFilter(editor, event);

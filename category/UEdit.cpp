@@ -35,6 +35,9 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   VL = new TKeyValueGrid(this);
   VL->setObjectName(QStringLiteral("VL"));
   VL->setHorizontalHeaderLabels({tr("Jednotka"), tr("Hodnota")});
+  // Read aloud, the grid says what its rows are; the label above the name field names the field.
+  VL->setAccessibleName(tr("Jednotky kategorie"));
+  Label1->setBuddy(edNameGroup);
   // The definitions take the rest of the width.
   VL->setColumnWidth(0, Scaled(*this, 174));
   // The designed size is the least; a larger dialog gives the grid the room.

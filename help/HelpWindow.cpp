@@ -46,6 +46,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowse
   setWindowTitle(tr("Nápověda"));
   FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
   FBrowser->setOpenExternalLinks(true);
+  FBrowser->setAccessibleName(tr("Stránka nápovědy"));
 
   auto* back = new QPushButton(tr("&Zpět"));
   auto* contents = new QPushButton(tr("&Obsah"));

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,7 +80,11 @@ TAboutBox::TAboutBox(QWidget* parent)
   for (QLabel* link : {Web, email}) {
     ShowAsLink(link);
     link->installEventFilter(this);
+    // Reachable by Tab and opened by Enter or Space, for those who cannot aim the mouse.
+    link->setFocusPolicy(Qt::TabFocus);
   }
+  Web->setAccessibleDescription(tr("Otevře stránku výrobce v prohlížeči"));
+  email->setAccessibleDescription(tr("Napíše výrobci e-mail"));
   Comments = NamedLabel(QStringLiteral("Comments"), Panel1);
   Comments->setFixedSize(265, 52);
   Comments->setWordWrap(true);
@@ -118,6 +123,8 @@ TAboutBox::TAboutBox(QWidget* parent)
   layout->addWidget(Panel1);
   layout->addWidget(OKButton, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // The links stand before the button in the Tab order; Enter still closes the box as it opens.
+  OKButton->setFocus();
 
   FormCreate();
 }
@@ -151,9 +158,13 @@ void TAboutBox::emailClick() {
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
-  const bool clicked = event->type() == QEvent::MouseButtonRelease &&
-                       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+  const bool pressed = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  const bool clicked = pressed || (event->type() == QEvent::MouseButtonRelease &&
+                                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton);
   if (clicked && watched == Web) WebClick();
   if (clicked && watched == email) emailClick();
+  // The key opened the link; it would go on to press the box's default button.
+  if (pressed && (watched == Web || watched == email)) return true;
   return QDialog::eventFilter(watched, event);
 }

@@ -496,7 +496,7 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../info/About.cpp" line="+23"/>
+        <location filename="../info/About.cpp" line="+24"/>
         <source>Konverze jednotek</source>
         <translation>Unit converter</translation>
     </message>
@@ -511,12 +511,22 @@
         <translation>About</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+31"/>
+        <source>Otevře stránku výrobce v prohlížeči</source>
+        <translation>Opens the maker&apos;s web page in the browser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Napíše výrobci e-mail</source>
+        <translation>Writes an e-mail to the maker</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Verze: %1 %2</source>
         <translation>Version: %1 %2</translation>
     </message>
@@ -545,6 +555,11 @@
         <location line="+12"/>
         <source>Ctrl+C zkopíruje vybrané řádky</source>
         <translation>Ctrl+C copies the selected rows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hodnota ve všech jednotkách</source>
+        <translation>The value in every unit</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -604,6 +619,22 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+21"/>
+        <source>Vstupní jednotka</source>
+        <translation>Input unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výstupní jednotka</source>
+        <translation>Output unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prohodit jednotky</source>
+        <translation>Swap units</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Oblíbená jednotka</source>
         <translation>Favourite unit</translation>
     </message>
@@ -636,7 +667,12 @@
         <translation>Value</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Jednotky kategorie</source>
+        <translation>Units of the category</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Zpět</source>
         <translation>&amp;Back</translation>
     </message>
@@ -657,6 +693,7 @@
     <message>
         <location line="+105"/>
         <location line="+112"/>
+        <location line="+106"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -1010,8 +1047,64 @@ Do you want to save all the same?</translation>
     </message>
     <message>
         <location line="+90"/>
+        <location line="+77"/>
         <source>Zatím žádné převody</source>
         <translation>No conversions yet</translation>
+    </message>
+    <message>
+        <location filename="../window/MainAccessibility.cpp" line="+33"/>
+        <source>Hledat jednotku</source>
+        <translation>Find a unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jednotky jiných kategorií</source>
+        <translation>Units of other categories</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vymazat hledání</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Vstup</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vstup: %1</source>
+        <translation>Input: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výsledek</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Výsledek: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Výsledek: %1 %2</source>
+        <translation>Result: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kategorie %1</source>
+        <translation>Category %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Nalezeno v jiných kategoriích: %1</source>
+        <translation>Found in other categories: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nalezeno v této kategorii: %1</source>
+        <translation>Found in this category: %1</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1121,12 @@ Do you want to save all the same?</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Stránka nápovědy</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Zpět</source>
         <translation>&amp;Back</translation>
     </message>
@@ -1060,6 +1158,12 @@ Do you want to save all the same?</translation>
     </message>
     <message>
         <location line="-58"/>
+        <location line="+15"/>
+        <source>%1, řádek %2</source>
+        <translation>%1, row %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>&amp;Přidat řádek</source>
         <translation>&amp;Add row</translation>
     </message>
@@ -1128,7 +1232,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TWrappingTabControl</name>
     <message>
-        <location filename="../window/WrappingTabControl.cpp" line="+87"/>
+        <location filename="../window/WrappingTabControl.cpp" line="+121"/>
         <source>Posun k dalším řadám záložek</source>
         <translation>Scrolls to further rows of tabs</translation>
     </message>

@@ -29,6 +29,7 @@ TAllUnitsWindow::TAllUnitsWindow(QWidget* parent)
   // Measured on the rows in sight only: the others are not worked out until they are scrolled to.
   FTable->horizontalHeader()->setResizeContentsPrecision(0);
   FTable->setToolTip(tr("Ctrl+C zkopíruje vybrané řádky"));
+  FTable->setAccessibleName(tr("Hodnota ve všech jednotkách"));
 
   auto* copyRows = new QPushButton(tr("Kopírovat &řádky"));
   copyRows->setObjectName(QStringLiteral("btCopyRows"));

@@ -27,8 +27,9 @@ TCategoryPage::TCategoryPage(int number, const TGroupRec& category, const QSet<i
   FSwap->setObjectName(QStringLiteral("btSwap%1").arg(number));
   FSwap->setToolTip(tr("Prohodit jednotky (Ctrl+R)"));
   FSwap->setStatusTip(tr("Prohodit vstupní a výstupní jednotku"));
-  FSwap->setFocusPolicy(Qt::NoFocus);
   FSwap->setFixedWidth(FSwap->fontMetrics().horizontalAdvance(FSwap->text()) + 12);
+
+  NameControls();
 
   auto* layout = new QGridLayout(this);
   layout->setVerticalSpacing(2);
@@ -39,6 +40,17 @@ TCategoryPage::TCategoryPage(int number, const TGroupRec& category, const QSet<i
   layout->addWidget(FOutput, 1, 2);
   layout->setColumnStretch(0, 1);
   layout->setColumnStretch(2, 1);
+}
+
+// What a screen reader says of the page: the glyph of the swap button means nothing read aloud, and the
+// short captions above the lists do not say what the lists choose.
+void TCategoryPage::NameControls() {
+  FInputLabel->setBuddy(FInput);
+  FOutputLabel->setBuddy(FOutput);
+  FInput->setAccessibleName(tr("Vstupní jednotka"));
+  FOutput->setAccessibleName(tr("Výstupní jednotka"));
+  FSwap->setAccessibleName(tr("Prohodit jednotky"));
+  FSwap->setAccessibleDescription(FSwap->statusTip() + QStringLiteral(" (Ctrl+R)"));
 }
 
 TUnitList* TCategoryPage::UnitList(const QString& name, int height) {

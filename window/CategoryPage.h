@@ -44,6 +44,7 @@ class TCategoryPage : public QWidget {
 
  private:
   TUnitList* UnitList(const QString& name, int height);
+  void NameControls();
   TUnitListModel* FUnits;
   QLabel* FInputLabel;
   TUnitList* FInput;

@@ -48,6 +48,7 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
   CreateControls();
   CreateFindingAids();
+  CreateAccessibility();
   connect(&FDocument, &TCatalogueDocument::CatalogueChanged, this, &TFMain::BuildPages);
   connect(&FDocument, &TCatalogueDocument::StateChanged, this, &TFMain::ShowCaption);
   move(192, 107);  // the designed place, kept when the creation fails early
@@ -164,6 +165,7 @@ void TFMain::Convert() {
       page ? page->OutputList()->Unit() : -1, edIn->text(), cb_prec->currentText(), DecimalSeparator());
   lbIn->setText(conversion.InLabel);
   lbOut->setText(conversion.OutLabel);
+  NameFieldsByUnits();
   ShowResult(conversion);
   RememberCategoryChoice(cb_prec->currentIndex());
   // Said beside the fields, not in a box: a box would take the keys the user is still typing.

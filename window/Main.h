@@ -20,6 +20,7 @@ class QActionGroup;
 class QListWidgetItem;
 class QTimer;
 class TAllUnitsWindow;
+class TAnnouncer;
 struct TConversion;
 class QComboBox;
 class QFrame;
@@ -135,6 +136,14 @@ class TFMain : public QMainWindow {
 
   void ShowCaption();
 
+  // What a screen reader says beyond the controls' captions.
+  void CreateAccessibility();
+  void NameFieldsByUnits();
+  void AnnounceSettled();
+  void AnnounceCategory(int index);
+  void AnnounceSearch(const QString& typed);
+  int FoundHere() const;
+
   TCatalogueDocument FDocument;
   bool FShown = false;
 
@@ -191,10 +200,12 @@ class TFMain : public QMainWindow {
   // The catalogue's search keys, made at the first search that looks beyond the active tab and dropped
   // whenever the catalogue changes: typing then compares keys, not decomposes every name again.
   std::optional<TUnitIndex> FSearchIndex;
-  int FHeightWithoutMatches = 0;  // the window's height before the panel of matches took its room
-  QString FPlainOutput;           // the result without grouping, as Copy takes it
-  QStringList FFactorPair;        // the units and separator the factor line was worked out for
+  int FHeightWithoutMatches = 0;   // the window's height before the panel of matches took its room
+  QString FPlainOutput;            // the result without grouping, as Copy takes it
+  QStringList FFactorPair;         // the units and separator the factor line was worked out for
+  bool FAnnouncedSettled = false;  // the conversion shown was announced
 
   THelpWindow* FHelp = nullptr;
+  TAnnouncer* FAnnouncer = nullptr;
   QPointer<QLineEdit> FLastEdit;  // the window's edit field that last had the focus
 };

@@ -124,7 +124,9 @@ void TFMain::ShowResult(const TConversion& conversion) {
   const int out = page ? page->OutputList()->Unit() : -1;
   ShowFactorLine(in >= 0 && out >= 0 ? &FDocument.Groups()[MainPage->CurrentIndex()] : nullptr, in, out);
   if (FAllUnits && FAllUnits->isVisible()) RefreshAllUnits();
-  if (!conversion.Output.isEmpty()) FHistoryTimer->start();
+  // Each conversion starts the pause anew; when it ends, the history takes a result and the window says
+  // the result or the error.
+  FHistoryTimer->start();
 }
 
 // The line depends on the pair of units and the separator alone, not on the input: it is worked out

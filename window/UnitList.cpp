@@ -37,7 +37,9 @@ void TUnitList::SetUnit(int unit) {
   }
   const bool known = unit >= 0 && unit < FModel->UnitCount();
   FUnit = known ? unit : -1;
-  if (FUnit != before) emit UnitChanged();
+  if (FUnit == before) return;
+  DescribeChosen();
+  emit UnitChanged();
 }
 
 // A click beside the rows, or Ctrl+click on the chosen row, would leave the list without a unit and the
@@ -56,7 +58,23 @@ void TUnitList::SelectionChanged() {
   const int unit = selected.isEmpty() ? -1 : FModel->UnitAt(selected.constFirst().row());
   if (unit == FUnit) return;
   FUnit = unit;
+  DescribeChosen();
   emit UnitChanged();
+}
+
+// The list tells a screen reader its chosen unit also while a search hides the unit's row.
+void TUnitList::DescribeChosen() {
+  setAccessibleDescription(FUnit >= 0 ? FModel->UnitName(FUnit) : QString());
+}
+
+// The list view reports its new current row to a screen reader as the place of the keyboard even when the
+// keyboard is elsewhere, as when the window chooses a unit while the user types in the input field: a
+// screen reader would then read out a list the user never went to.
+void TUnitList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus())
+    QListView::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
 }
 
 void TUnitList::ShowChosen() {

@@ -25,10 +25,12 @@ class TUnitList : public QListView {
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
   void SelectionChanged();
   void ShowChosen();
+  void DescribeChosen();
 
   TUnitListModel* FModel;
   int FUnit = -1;

@@ -30,6 +30,7 @@ class TUnitListModel : public QAbstractListModel {
 
   int UnitCount() const { return static_cast<int>(FCategory.Units.size()); }
   int UnitAt(int row) const;
+  const QString& UnitName(int unit) const { return FCategory.Units[unit].Name; }
   // The row that shows the unit, -1 when none does.
   int RowOf(int unit) const;
   // The first row whose unit the search found rather than being kept for its choice; -1 when none.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QKeyEvent>
@@ -64,6 +65,39 @@ class TTabButton : public QAbstractButton {
   }
 };
 
+// A screen reader takes a checkable button for a check box ("Délka check box checked"); a tab is read as
+// a page tab, selected when its page shows.
+class TTabAccessible : public QAccessibleWidget {
+ public:
+  explicit TTabAccessible(TTabButton* tab) : QAccessibleWidget(tab, QAccessible::PageTab) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString own = QAccessibleWidget::text(kind);
+    return kind == QAccessible::Name && own.isEmpty() ? Tab()->text() : own;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.selectable = true;
+    state.selected = Tab()->isChecked();
+    return state;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+
+  void doAction(const QString& name) override {
+    if (name == pressAction()) Tab()->click();
+  }
+
+ private:
+  TTabButton* Tab() const { return static_cast<TTabButton*>(widget()); }
+};
+
+QAccessibleInterface* TabAccessibleFactory(const QString&, QObject* object) {
+  auto* tab = dynamic_cast<TTabButton*>(object);
+  return tab ? new TTabAccessible(tab) : nullptr;
+}
+
 }  // namespace
 
 TWrappingTabControl::TWrappingTabControl(QWidget* parent)
@@ -85,6 +119,11 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   FTabArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   FTabArea->setFixedHeight(0);
   FTabArea->verticalScrollBar()->setToolTip(tr("Posun k dalším řadám záložek"));
+  static const bool tabsReadAsTabs = [] {
+    QAccessible::installFactory(TabAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(tabsReadAsTabs);
 
   auto* frame = new QFrame;
   frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -101,6 +140,9 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   // As on the platform's tab controls, the tabs are one stop of the focus chain: the current tab.
   connect(FGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
     FTabs[index]->setFocusPolicy(checked ? Qt::TabFocus : Qt::NoFocus);
+    QAccessibleEvent selection(FTabs[index],
+                               checked ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&selection);
     if (!checked) return;
     FPages->setCurrentWidget(Page(index));
     // Once the rows have their places: a tab chosen by key may lie in a row scrolled out of sight.

@@ -72,6 +72,8 @@ class TTextCollector {
       if (widget->isWindow()) Check(where + QStringLiteral(" title"), widget->windowTitle());
       Check(where + QStringLiteral(" tooltip"), widget->toolTip());
       Check(where + QStringLiteral(" status tip"), widget->statusTip());
+      Check(where + QStringLiteral(" accessible name"), widget->accessibleName());
+      Check(where + QStringLiteral(" accessible description"), widget->accessibleDescription());
       if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) Check(where, button->text());
       if (const auto* label = qobject_cast<const QLabel*>(widget)) Check(where, label->text());
       if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) Check(where, edit->placeholderText());
