@@ -7,9 +7,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
+#include "conversion/Catalogue.h"
 #include "ui/UserDialogs.h"
 
 namespace {
@@ -37,12 +39,18 @@ class TKeyValueGrid::TDelegate : public QStyledItemDelegate {
 
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     const QString text = editor->property("text").toString();
-    if (index.column() == 0 && text.contains(u'=')) {
-      // The text stays for correcting: the cell's editor comes back with it once the warning is read.
-      Grid->FRefused = TKeyValueGrid::TRefusal{index.row(), text};
-      UserDialogs().Warn(Grid, TKeyValueGrid::tr("Název jednotky nesmí obsahovat znak „=“."));
+    const QString refusal = index.column() == 0 ? Grid->NameRefusal(index.row(), text) : QString();
+    if (!refusal.isEmpty()) {
+      // The text stays for correcting: the cell's editor comes back with it, and the warning is shown
+      // then. Not here: a warning is a modal box whose event loop would run while the view is still
+      // closing this editor.
+      Grid->FRefused = TKeyValueGrid::TRefusal{index.row(), text, refusal};
       QMetaObject::invokeMethod(
-          Grid, [grid = Grid] { grid->ReopenRefused(); }, Qt::QueuedConnection);
+          Grid,
+          [grid = QPointer<TKeyValueGrid>(Grid)] {
+            if (grid) grid->ReopenRefused();
+          },
+          Qt::QueuedConnection);
       return;
     }
     if (text != index.data().toString()) Grid->Remember();
@@ -109,11 +117,22 @@ void TKeyValueGrid::AppendRow(const QString& name, const QString& value) {
 }
 
 bool TKeyValueGrid::CommitEdit() {
-  QWidget* editor = indexWidget(currentIndex());
-  if (editor == nullptr) return true;
+  // The view may close the editor itself while its text is stored.
+  const QPointer<QWidget> editor = indexWidget(currentIndex());
+  if (editor == nullptr) return !ReopenRefused();
   commitData(editor);
-  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  if (editor) closeEditor(editor, QAbstractItemDelegate::NoHint);
   return !ReopenRefused();
+}
+
+QString TKeyValueGrid::NameRefusal(int row, const QString& name) const {
+  if (name.contains(u'=')) return tr("Název jednotky nesmí obsahovat znak „=“.");
+  // Another row of the same name would take that row's definition: the unit would silently change.
+  const QString key = NameKey(name);
+  for (int other = 0; other < rowCount(); ++other)
+    if (other != row && !name.isEmpty() && NameKey(Name(other)) == key)
+      return tr("Jednotka „%1“ už v kategorii je; zvolte jiný název.").arg(Name(other));
+  return {};
 }
 
 bool TKeyValueGrid::ReopenRefused() {
@@ -122,10 +141,10 @@ bool TKeyValueGrid::ReopenRefused() {
   if (refused.Row >= rowCount()) return false;
   setCurrentCell(refused.Row, 0);
   if (state() != QAbstractItemView::EditingState) edit(currentIndex());
-  if (QWidget* editor = indexWidget(currentIndex())) {
-    editor->setProperty("text", refused.Text);
-    editor->setFocus();
-  }
+  if (QWidget* editor = indexWidget(currentIndex())) editor->setProperty("text", refused.Text);
+  UserDialogs().Warn(this, refused.Message);
+  // The box took the focus, and its event loop may have closed editors: the one to type in is found anew.
+  if (QWidget* editor = indexWidget(currentIndex())) editor->setFocus();
   return true;
 }
 

@@ -50,6 +50,7 @@ class TKeyValueGrid : public QTableWidget {
   struct TRefusal {
     int Row;
     QString Text;
+    QString Message;
   };
   // What Ctrl+Z brings back: the rows and the cell the cursor was in.
   struct TSnapshot {
@@ -72,7 +73,11 @@ class TKeyValueGrid : public QTableWidget {
   bool MoveByTab(bool forward);
   // To the window's next or previous control.
   void LeaveGrid(bool forward);
-  // Opens the editor of a refused name again, with the refused text; false when there was none.
+  // Why the row may not take the name: it holds "=", or another row has it (letter case aside); empty
+  // when it may.
+  QString NameRefusal(int row, const QString& name) const;
+  // Opens the editor of a refused name again, with the refused text, and says why; false when there was
+  // none.
   bool ReopenRefused();
   void InsertRowAt(int row);
   void DeleteCurrentRow();

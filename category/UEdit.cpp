@@ -102,6 +102,7 @@ void TFEdit::btOkClick() {
   const bool changed = edNameGroup->text() != FCategory.Name || GridDiffers(units);
   FCategory.Name = edNameGroup->text();
   FCategory.Units = units;
+  FConfirmed = true;
   done(changed ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -117,14 +118,19 @@ bool TFEdit::GridDiffers(const QList<TDataRec>& units) const {
 }
 
 QList<TDataRec> TFEdit::GridUnits() const {
+  // A row with neither name nor definition is the grid's room for a new unit, not a unit, unless it is
+  // all the grid holds.
+  QList<int> rows;
+  for (int row = 0; row < VL->RowCount(); ++row)
+    if (!VL->Name(row).isEmpty() || !VL->Value(row).isEmpty()) rows.append(row);
+  if (rows.isEmpty()) rows.append(0);
   // Rows that repeat a name, in any letter case, all take the definition of the first of them.
   QHash<QString, QString> firstDefinition;
-  for (int row = 0; row < VL->RowCount(); ++row) {
+  for (const int row : rows) {
     const QString key = NameKey(VL->Name(row));
     if (!firstDefinition.contains(key)) firstDefinition.insert(key, VL->Value(row));
   }
   QList<TDataRec> units;
-  for (int row = 0; row < VL->RowCount(); ++row)
-    units.append({VL->Name(row), firstDefinition.value(NameKey(VL->Name(row)))});
+  for (const int row : rows) units.append({VL->Name(row), firstDefinition.value(NameKey(VL->Name(row)))});
   return units;
 }

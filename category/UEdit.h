@@ -21,6 +21,8 @@ class TFEdit : public QDialog {
   void FormActivate();
   void btOkClick();
   void btExitClick();
+  // True once the user left with OK, whether or not anything changed.
+  bool Confirmed() const { return FConfirmed; }
 
  private:
   bool GridDiffers(const QList<TDataRec>& units) const;
@@ -35,4 +37,5 @@ class TFEdit : public QDialog {
   QPushButton* btDelRow;
   QPushButton* btExit;
   QPushButton* btOk;
+  bool FConfirmed = false;
 };

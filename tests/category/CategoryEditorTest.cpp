@@ -64,6 +64,11 @@ class CategoryEditorTest : public QObject {
   TScriptedUser Dialogs;
 
  private slots:
+  void init() {
+    Dialogs.Warnings.clear();
+    Dialogs.WhileWarning = nullptr;
+  }
+
   // With a large system font the editor grows with it: rows and names stay in sight.
   void aLargeFontWidensTheEditor() {
     const QFont original = QApplication::font();
@@ -317,6 +322,71 @@ class CategoryEditorTest : public QObject {
     Press(editor, "btOk");
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QCOMPARE(category.Units[0].Name, QStringLiteral("m1"));
+  }
+
+  // The warning is a modal box: whatever was queued runs inside its event loop, deferred deletions too.
+  // A refused name, Enter, and Enter again once the warning was read.
+  void refusedNameSurvivesEnterAgain() {
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    QVERIFY(FocusCell(editor, 0, 0) != nullptr);
+    Dialogs.WhileWarning = [] {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kilo=metr"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(Dialogs.Warnings.size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(Dialogs.Warnings.size(), 2);
+    Dialogs.WhileWarning = nullptr;
+    QVERIFY(editor.isVisible());
+    QCOMPARE(category, Length());
+    auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(cellEditor != nullptr);
+    QCOMPARE(cellEditor->text(), QStringLiteral("kilo=metr"));
+  }
+
+  // Another unit's name, in any letter case, would take that unit's definition: refused at once, and the
+  // text stays for correcting.
+  void nameOfAnotherUnitIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("same") << QStringLiteral("m");
+    QTest::newRow("other case") << QStringLiteral("M");
+  }
+  void nameOfAnotherUnitIsRefusedAtOnce() {
+    QFETCH(QString, name);
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    auto* grid = FocusCell(editor, 1, 0);
+    QVERIFY(grid != nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTRY_COMPARE(Dialogs.Warnings,
+                 QStringList{QStringLiteral("Jednotka „m“ už v kategorii je; zvolte jiný název.")});
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->Name(1), QStringLiteral("km"));
+    auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(cellEditor != nullptr);
+    QCOMPARE(cellEditor->text(), name);
+    // Its own name again is no clash.
+    cellEditor->setText(QStringLiteral("km"));
+    Press(editor, "btOk");
+    QCOMPARE(Dialogs.Warnings.size(), 1);
+    QCOMPARE(category, Length());
+  }
+
+  // Down past the last row opens room for a new unit; left empty, it is no unit.
+  void emptyRowAfterTheLastIsNoUnit() {
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    auto* grid = FocusCell(editor, 1, 0);
+    QVERIFY(grid != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid->RowCount(), 3);
+    Press(editor, "btOk");
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(category, Length());
   }
 
   void leavingNeverTouchesTheCategory_data() {

@@ -295,6 +295,8 @@ class KeyValueGridTest : public QObject {
     Dialogs.WhileWarning = [] { QApplication::focusWidget()->clearFocus(); };
     Editor()->setText(QStringLiteral("a=b"));
     Grid->setCurrentCell(0, 1);
+    QTRY_COMPARE(Dialogs.Warnings.size(), 1);
+    QTest::qWait(50);
     QCOMPARE(Dialogs.Warnings.size(), 1);
     QCOMPARE(Rows(*Grid), (TRows{{"m", "1"}}));
   }
