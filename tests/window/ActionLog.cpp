@@ -40,11 +40,11 @@ void PrintDyingLog() {
   WriteOut(text->data(), text->size());
 }
 
-void OnSignal(int signal) {
+void OnSignal(int number) {
   PrintDyingLog();
   // The system's own handling ends the process as the signal would have.
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
+  std::signal(number, SIG_DFL);
+  std::raise(number);
 }
 
 }  // namespace
@@ -76,8 +76,8 @@ void TActionLog::PrintWhenDying() {
   // The sanitizers report and end the process themselves; an abort() from the C library is no report of
   // theirs.
   __sanitizer_set_death_callback(PrintDyingLog);
-  for (const int signal : {SIGABRT}) std::signal(signal, OnSignal);
+  for (const int number : {SIGABRT}) std::signal(number, OnSignal);
 #else
-  for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, OnSignal);
+  for (const int number : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(number, OnSignal);
 #endif
 }

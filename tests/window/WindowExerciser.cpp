@@ -151,6 +151,7 @@ class WindowExerciser : public QObject {
     for (unsigned seed = first; seeds < most && clock.elapsed() < seconds * 1000; ++seed, ++seeds) {
       RunSeed(seed);
       actions += Log.Count();
+      std::fprintf(stderr, "seed %u: %d actions\n", seed, Log.Count());
     }
 
     qInstallMessageHandler(PreviousHandler);
