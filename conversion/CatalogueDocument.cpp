@@ -59,6 +59,8 @@ TParams TCatalogueDocument::ReadState() {
   state.NameFile = text(QStringLiteral("NameFile"), defaultFile);
   state.Top = integer(QStringLiteral("Top"), defaults.Top);
   state.Left = integer(QStringLiteral("Left"), defaults.Left);
+  state.Width = integer(QStringLiteral("Width"), defaults.Width);
+  state.Height = integer(QStringLiteral("Height"), defaults.Height);
   state.TabIndex = integer(QStringLiteral("TabIndex"), defaults.TabIndex);
   state.BoxIn = integer(QStringLiteral("BoxIn"), defaults.BoxIn);
   state.BoxOut = integer(QStringLiteral("BoxOut"), defaults.BoxOut);
@@ -78,6 +80,8 @@ void TCatalogueDocument::WriteState(const TParams& state) {
   registry.WriteString(QStringLiteral("NameFile"), state.NameFile);
   registry.WriteInteger(QStringLiteral("Top"), state.Top);
   registry.WriteInteger(QStringLiteral("Left"), state.Left);
+  registry.WriteInteger(QStringLiteral("Width"), state.Width);
+  registry.WriteInteger(QStringLiteral("Height"), state.Height);
   registry.WriteInteger(QStringLiteral("TabIndex"), state.TabIndex);
   registry.WriteInteger(QStringLiteral("BoxIn"), state.BoxIn);
   registry.WriteInteger(QStringLiteral("BoxOut"), state.BoxOut);

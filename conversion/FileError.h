@@ -13,14 +13,18 @@ class EFileError : public std::runtime_error {
  public:
   explicit EFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
+  // The system's reason after the program's own words, both in the user's language.
   static EFileError CannotOpen(const QString& fileName, const QString& reason) {
-    return EFileError(Text("Cannot open file", fileName, reason));
+    return EFileError(QCoreApplication::translate("EFileError", "Soubor „%1“ nelze otevřít: %2")
+                          .arg(QDir::toNativeSeparators(fileName), reason));
   }
   static EFileError CannotCreate(const QString& fileName, const QString& reason) {
-    return EFileError(Text("Cannot create file", fileName, reason));
+    return EFileError(QCoreApplication::translate("EFileError", "Soubor „%1“ nelze uložit: %2")
+                          .arg(QDir::toNativeSeparators(fileName), reason));
   }
   static EFileError CannotCreateFolder(const QString& folder, const QString& reason) {
-    return EFileError(Text("Cannot create folder", folder, reason));
+    return EFileError(QCoreApplication::translate("EFileError", "Složku „%1“ nelze vytvořit: %2")
+                          .arg(QDir::toNativeSeparators(folder), reason));
   }
 
   // Files refused for what they are or hold. Texts of the program's own, so in the user's language.
@@ -68,8 +72,5 @@ class EFileError : public std::runtime_error {
                                use == TFileUse::Open
                                    ? QCoreApplication::translate("EFileError", "nelze jej otevřít")
                                    : QCoreApplication::translate("EFileError", "nelze do něj uložit")));
-  }
-  static QString Text(const char* what, const QString& name, const QString& reason) {
-    return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), QDir::toNativeSeparators(name), reason);
   }
 };

@@ -7,6 +7,8 @@ struct TParams {
   QString NameFile;                       // full path of the data file in use
   qint32 Top = 40;                        // the main window's top edge, in screen pixels
   qint32 Left = 40;                       // its left edge
+  qint32 Width = 0;                       // the main window's width; 0 for its designed size
+  qint32 Height = 0;                      // its height; 0 for its designed size
   qint32 TabIndex = 0;                    // the active tab; -1 when there is none
   qint32 BoxIn = 0;                       // the selected row of the active tab's input list; -1 when none
   qint32 BoxOut = 0;                      // the same for its output list

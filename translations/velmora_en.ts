@@ -75,7 +75,22 @@
 <context>
     <name>EFileError</name>
     <message>
-        <location filename="../conversion/FileError.h" line="+30"/>
+        <location filename="../conversion/FileError.h" line="+18"/>
+        <source>Soubor „%1“ nelze otevřít: %2</source>
+        <translation>Cannot open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Soubor „%1“ nelze uložit: %2</source>
+        <translation>Cannot save the file “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Složku „%1“ nelze vytvořit: %2</source>
+        <translation>Cannot create the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>není obyčejný soubor (je to roura, zařízení nebo soket)</source>
         <translation>is not a regular file (it is a pipe, a device or a socket)</translation>
     </message>
@@ -118,6 +133,159 @@
         <location line="+1"/>
         <source>nelze do něj uložit</source>
         <translation>it cannot be saved to</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessage</name>
+    <message>
+        <location filename="../window/ErrorLine.cpp" line="+15"/>
+        <source>celočíselné dělení nulou</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dělení nulou</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>neplatná operace s čísly</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>výsledek je příliš velký</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>celé číslo je příliš velké</source>
+        <translation>Integer overflow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>výraz nečekaně končí</source>
+        <translation>Unexpected end of factor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chyba v zápisu výrazu</source>
+        <translation>Syntax error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chybí „)“</source>
+        <translation>) expected</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chybně zapsané parametry</source>
+        <translation>Incorrectly formed parameters</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chybné parametry přetypování</source>
+        <translation>Invalid parameters to typecast</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chybné parametry funkce %1</source>
+        <translation>Invalid parameters to %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>neznámý název %1</source>
+        <translation>Unknown Identifier %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chybný zápis čísla</source>
+        <translation>Bad numeric format</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>„%1“ není platné celé číslo</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>neukončený text v apostrofech</source>
+        <translation>Unterminated string</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>text v apostrofech je příliš dlouhý</source>
+        <translation>String too long</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>šestnáctkové číslo je příliš dlouhé</source>
+        <translation>Hex string too long</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chybný znak v šestnáctkovém čísle</source>
+        <translation>Invalid char in hex number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>výraz je příliš hluboko vnořený</source>
+        <translation>Expression too deeply nested</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 zde nelze použít</source>
+        <translation>%1 not allowed here</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>„%1“ sem nepatří</source>
+        <translation>%1 not appropriate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>operátor %1 nelze použít na %2</source>
+        <translation>Operator %1 incompatible with %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 nelze převést na %2</source>
+        <translation>Cannot convert %1 to %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hodnotu typu %1 nelze číst jako %2</source>
+        <translation>Cannot read %1 as %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>typ %1 nelze spojit s typem %2</source>
+        <translation>Type %1 is incompatible with type %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IF musí mít 3 parametry</source>
+        <translation>IF must have 3 parameters</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>první parametr IF musí být logická hodnota</source>
+        <translation>First parameter to If must be Boolean</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>obě možnosti IF musí být stejného typu</source>
+        <translation>IF options must be the same type</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>index %1 je mimo rozsah seznamu</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>na výčtový typ nelze přetypovat</source>
+        <translation>Cannot cast to enumerated</translation>
     </message>
 </context>
 <context>
@@ -177,7 +345,7 @@
 <context>
     <name>TAllUnitsModel</name>
     <message>
-        <location filename="../window/AllUnitsModel.cpp" line="+39"/>
+        <location filename="../window/AllUnitsModel.cpp" line="+52"/>
         <source>Jednotka</source>
         <translation>Unit</translation>
     </message>
@@ -190,12 +358,12 @@
 <context>
     <name>TAllUnitsWindow</name>
     <message>
-        <location filename="../window/AllUnitsWindow.cpp" line="+16"/>
+        <location filename="../window/AllUnitsWindow.cpp" line="+19"/>
         <source>Všechny jednotky</source>
         <translation>All units</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Ctrl+C zkopíruje vybrané řádky</source>
         <translation>Ctrl+C copies the selected rows</translation>
     </message>
@@ -236,7 +404,7 @@
 <context>
     <name>TCategoryPage</name>
     <message>
-        <location filename="../window/CategoryPage.cpp" line="+24"/>
+        <location filename="../window/CategoryPage.cpp" line="+18"/>
         <source>Vstup</source>
         <translation>Input</translation>
     </message>
@@ -246,7 +414,7 @@
         <translation>Output</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Prohodit jednotky (Ctrl+R)</source>
         <translation>Swap units (Ctrl+R)</translation>
     </message>
@@ -256,7 +424,7 @@
         <translation>Swap the input and output units</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>Oblíbená jednotka</source>
         <translation>Favourite unit</translation>
     </message>
@@ -302,17 +470,17 @@
 <context>
     <name>TFMain</name>
     <message>
-        <location filename="../window/Main.cpp" line="+39"/>
+        <location filename="../window/Main.cpp" line="+42"/>
         <source>Konverze jednotek</source>
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+112"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
     <message>
-        <location filename="../window/MainCategories.cpp" line="+23"/>
+        <location filename="../window/MainCategories.cpp" line="+27"/>
         <source>Nová kategorie</source>
         <translation>New category</translation>
     </message>
@@ -322,12 +490,12 @@
         <translation>Base unit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Opravdu chcete zrušit kategorii %1?</source>
         <translation>Do you really want to delete the category %1?</translation>
     </message>
     <message>
-        <location filename="../window/MainControls.cpp" line="+64"/>
+        <location filename="../window/MainControls.cpp" line="+65"/>
         <source>&amp;Otevřít</source>
         <translation>&amp;Open</translation>
     </message>
@@ -362,7 +530,7 @@
         <translation>Save &amp;As</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Nový</source>
         <translation>&amp;New</translation>
     </message>
@@ -392,18 +560,18 @@
         <translation>Copy|Copy the selected text</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+99"/>
+        <location line="+6"/>
+        <location line="+110"/>
         <source>&amp;Vložit</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-109"/>
         <source>Vložit|Vložit obsah střižny</source>
         <translation>Paste|Paste the clipboard contents</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Vybr&amp;at vše</source>
         <translation>Select &amp;All</translation>
     </message>
@@ -415,12 +583,12 @@
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>&amp;Nápověda</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-27"/>
         <source>Help Contents</source>
         <translation>Help Contents</translation>
     </message>
@@ -440,7 +608,7 @@
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Změny</source>
         <translation>&amp;Changes</translation>
     </message>
@@ -450,7 +618,7 @@
         <translation>Input field</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Výstupní pole</source>
         <translation>Output field</translation>
     </message>
@@ -515,7 +683,7 @@
         <translation>Quits the program</translation>
     </message>
     <message>
-        <location filename="../window/MainDocument.cpp" line="+37"/>
+        <location filename="../window/MainDocument.cpp" line="+40"/>
         <source>Chcete uložit %1?</source>
         <translation>Do you want to save %1?</translation>
     </message>
@@ -543,7 +711,7 @@ Do you want to save all the same?</translation>
         <translation>Another program has changed the file %1 since it was opened. Do you want to overwrite it all the same?</translation>
     </message>
     <message>
-        <location filename="../window/MainFinding.cpp" line="+46"/>
+        <location filename="../window/MainFinding.cpp" line="+60"/>
         <source>Hledat jednotku (Ctrl+F)</source>
         <translation>Find a unit (Ctrl+F)</translation>
     </message>
@@ -553,22 +721,22 @@ Do you want to save all the same?</translation>
         <translation>Part of a unit&apos;s name or symbol; letter case and diacritics do not matter</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Jednotky jiných kategorií; Enter nebo klepnutí přepne na jejich záložku</source>
         <translation>Units of other categories; Enter or a click switches to their tab</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+61"/>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Žádná jednotka tomu neodpovídá</source>
         <translation>No unit matches</translation>
     </message>
     <message>
-        <location filename="../window/MainViews.cpp" line="+45"/>
+        <location filename="../window/MainViews.cpp" line="+48"/>
         <source>P&amp;rohodit jednotky</source>
         <translation>Swap &amp;units</translation>
     </message>
@@ -648,7 +816,7 @@ Do you want to save all the same?</translation>
         <translation>&amp;Decimal separator</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+90"/>
         <source>Zatím žádné převody</source>
         <translation>No conversions yet</translation>
     </message>
@@ -683,14 +851,22 @@ Do you want to save all the same?</translation>
     </message>
 </context>
 <context>
+    <name>TInputEdit</name>
+    <message>
+        <location filename="../window/InputEdit.cpp" line="+18"/>
+        <source>Text ze schránky má %L1 znaků a vstupní pole pojme nejvýše %L2; nebyl vložen.</source>
+        <translation>The clipboard&apos;s text has %L1 characters and the input field takes at most %L2; it was not pasted.</translation>
+    </message>
+</context>
+<context>
     <name>TKeyValueGrid</name>
     <message>
-        <location filename="../category/KeyValueGrid.cpp" line="+43"/>
+        <location filename="../category/KeyValueGrid.cpp" line="+129"/>
         <source>Název jednotky nesmí obsahovat znak „=“.</source>
         <translation>A unit name must not contain the character “=”.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-58"/>
         <source>&amp;Přidat řádek</source>
         <translation>&amp;Add row</translation>
     </message>
@@ -718,6 +894,11 @@ Do you want to save all the same?</translation>
         <location line="+1"/>
         <source>Vrácení poslední změny v tabulce jednotek</source>
         <translation>Takes back the last change in the table of units</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Jednotka „%1“ už v kategorii je; zvolte jiný název.</source>
+        <translation>The category already has the unit “%1”; choose another name.</translation>
     </message>
 </context>
 <context>

@@ -2,19 +2,29 @@
 
 #include "conversion/Converter.h"
 #include "conversion/NumberFormat.h"
+#include "window/ErrorLine.h"
 
 TAllUnitsModel::TAllUnitsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void TAllUnitsModel::Ask(TQuestion question) {
+  // The same units with another input, unit, decimals or separator: only the values change, and a view
+  // keeps its selection and scrolling.
+  if (question.Category == FQuestion.Category) {
+    FQuestion = std::move(question);
+    FValues.clear();
+    if (rowCount() > 0) emit dataChanged(index(0, 1), index(rowCount() - 1, 1), {Qt::DisplayRole});
+    return;
+  }
   beginResetModel();
   FQuestion = std::move(question);
   FValues.clear();
   endResetModel();
 }
 
+// Plain numbers, without the grouping shown for reading: a spreadsheet reads them as numbers.
 QString TAllUnitsModel::RowsText(const QList<int>& rows) const {
   QString text;
-  for (const int row : rows) text += FQuestion.Category.Units[row].Name + u'\t' + Value(row) + u'\n';
+  for (const int row : rows) text += FQuestion.Category.Units[row].Name + u'\t' + Value(row).Text + u'\n';
   return text;
 }
 
@@ -31,7 +41,10 @@ QVariant TAllUnitsModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole && index.column() == 1)
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
-  return index.column() == 0 ? FQuestion.Category.Units[index.row()].Name : Value(index.row());
+  if (index.column() == 0) return FQuestion.Category.Units[index.row()].Name;
+  const TValue& value = Value(index.row());
+  return value.Number && FQuestion.GroupThousands ? GroupedThousands(value.Text, FQuestion.Separator)
+                                                  : value.Text;
 }
 
 QVariant TAllUnitsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -40,12 +53,11 @@ QVariant TAllUnitsModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 // The value in a unit, or why there is none, as the main window would show it for that output unit.
-const QString& TAllUnitsModel::Value(int row) const {
+const TAllUnitsModel::TValue& TAllUnitsModel::Value(int row) const {
   auto found = FValues.constFind(row);
   if (found != FValues.constEnd()) return *found;
   const TConversion run = RunConversion(TGroups{FQuestion.Category}, 0, FQuestion.InUnit, row,
                                         FQuestion.Input, FQuestion.Precision, FQuestion.Separator);
-  const QString value =
-      FQuestion.GroupThousands ? GroupedThousands(run.Output, FQuestion.Separator) : run.Output;
-  return *FValues.insert(row, run.Error.value_or(value));
+  return *FValues.insert(row,
+                         run.Error ? TValue{ErrorLineText(*run.Error), false} : TValue{run.Output, true});
 }

@@ -33,8 +33,12 @@ class TAllUnitsModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  const QString& Value(int row) const;
+  struct TValue {
+    QString Text;  // the number as written, ungrouped, or why there is none
+    bool Number;
+  };
+  const TValue& Value(int row) const;
 
   TQuestion FQuestion;
-  mutable QHash<int, QString> FValues;  // the rows worked out since the last question
+  mutable QHash<int, TValue> FValues;  // the rows worked out since the last question
 };

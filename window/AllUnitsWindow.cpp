@@ -1,10 +1,13 @@
 #include "window/AllUnitsWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -50,6 +53,9 @@ TAllUnitsWindow::TAllUnitsWindow(QWidget* parent)
 
 void TAllUnitsWindow::ShowRows(const QString& caption, TAllUnitsModel::TQuestion question) {
   setWindowTitle(tr("Všechny jednotky – %1").arg(caption));
+  // Wide enough for the whole title beside the title bar's buttons.
+  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + fontMetrics().height() * 8;
+  if (width() < titleWidth) resize(std::min(titleWidth, screen()->availableGeometry().width()), height());
   FModel->Ask(std::move(question));
 }
 

@@ -19,7 +19,8 @@ TCategoryPage::TCategoryPage(int number, const TGroupRec& category, const QSet<i
       FInput(UnitList(QStringLiteral("LBIn%1").arg(number), listHeight)),
       FSwap(new QPushButton(QStringLiteral("⇄"))),
       FOutputLabel(new QLabel(tr("Výstup"))),
-      FOutput(UnitList(QStringLiteral("LBOut%1").arg(number), listHeight)) {
+      FOutput(UnitList(QStringLiteral("LBOut%1").arg(number), listHeight)),
+      FNumber(number) {
   setObjectName(QStringLiteral("TSIn%1").arg(number));
   FInputLabel->setObjectName(QStringLiteral("LabIn%1").arg(number));
   FOutputLabel->setObjectName(QStringLiteral("LabOut%1").arg(number));
@@ -61,5 +62,9 @@ TUnitList* TCategoryPage::UnitList(const QString& name, int height) {
 }
 
 bool TCategoryPage::SetFilter(const QString& typed) {
-  return FUnits->SetFilter(typed);
+  return FUnits->SetFilter(typed, {FInput->Unit(), FOutput->Unit()});
+}
+
+void TCategoryPage::SetStarred(const QSet<int>& starred) {
+  FUnits->SetStarred(starred);
 }

@@ -26,9 +26,14 @@ class TCategoryPage : public QWidget {
   TUnitList* OutputList() const { return FOutput; }
   QPushButton* SwapButton() const { return FSwap; }
 
-  // Shows only the units whose name holds the typed text, letter case and diacritics aside; true when
-  // any does.
+  // The category's number, the tab's index.
+  int Number() const { return FNumber; }
+
+  // Shows only the units whose name holds the typed text, letter case and diacritics aside, and the units
+  // chosen in the two lists; true when any unit matches.
   bool SetFilter(const QString& typed);
+  // Starred units move to the top in both lists, in place: the lists keep their choices and focus.
+  void SetStarred(const QSet<int>& starred);
 
  signals:
   // The user starred or unstarred a unit (context menu or Ctrl+D in a list).
@@ -42,4 +47,5 @@ class TCategoryPage : public QWidget {
   QPushButton* FSwap;
   QLabel* FOutputLabel;
   TUnitList* FOutput;
+  int FNumber;
 };

@@ -8,6 +8,7 @@
 #include "ui/ErrorReport.h"
 #include "window/BusyCursor.h"
 #include "window/CategoryPage.h"
+#include "window/ErrorLine.h"
 #include "window/ExpressionPicker.h"
 #include "window/InputEdit.h"
 #include "window/UnitList.h"
@@ -54,28 +55,31 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   // Creation errors go to the general report like those of any handler; the window is created all the same.
   RunReportingErrors([this] { FormCreate(); });
   // The designed size is where the window opens and the least it takes; a larger one gives the lists room.
-  resize(minimumSizeHint());
+  // The size the user left it at comes back, never below the least.
+  resize(QSize(Params.Width, Params.Height).expandedTo(minimumSizeHint()));
 }
 
 TFMain::~TFMain() {
   // Destroying the controls moves the focus, and the application would report it to a window that is no
   // longer whole.
-  disconnect(qApp, &QApplication::focusChanged, this, &TFMain::UpdateEditActions);
+  disconnect(qApp, &QApplication::focusChanged, this, &TFMain::FocusChanged);
 }
 
 void TFMain::FormCreate() {
   const TBusyCursor busy(this);
   // The aids come from the saved state also when the data file cannot be read, so closing keeps them.
   const auto aids = qScopeGuard([this] { LoadAids(); });
-  FDocument.OpenUserCatalogue(Params);
-  MoveOntoAScreen(QPoint(Params.Left, Params.Top));
-  const bool savedTabFits = Params.TabIndex >= 0 && Params.TabIndex < MainPage->Count();
-  MainPage->SetCurrentIndex(savedTabFits ? Params.TabIndex : 0);
+  // What does not depend on the data file comes first: a file that cannot be read must not leave the
+  // version labels with their designed names or the picker with nothing chosen.
   cbEval->setCurrentIndex(0);
   lbProgram->setText(ReadVersionString(QStringLiteral("ProductName")) + u' ' +
                      ReadVersionString(QStringLiteral("FileVersion")) + u' ' +
                      ReadVersionString(QStringLiteral("VersionComment")) + u' ');
   lbCopyRight->setText(ReadVersionString(QStringLiteral("LegalCopyright")));
+  FDocument.OpenUserCatalogue(Params);
+  MoveOntoAScreen(QPoint(Params.Left, Params.Top));
+  const bool savedTabFits = Params.TabIndex >= 0 && Params.TabIndex < MainPage->Count();
+  MainPage->SetCurrentIndex(savedTabFits ? Params.TabIndex : 0);
 }
 
 void TFMain::showEvent(QShowEvent* event) {
@@ -86,21 +90,25 @@ void TFMain::showEvent(QShowEvent* event) {
 }
 
 void TFMain::FormShow() {
+  {
+    // Decimals are chosen also with no category to show, ready for a file opened later.
+    const QSignalBlocker precisionBlocker(cb_prec);
+    // -1 is "no precision chosen"; any other index the list does not have gets the default.
+    const bool precisionFits = Params.PrecIndex >= -1 && Params.PrecIndex < cb_prec->count();
+    cb_prec->setCurrentIndex(precisionFits ? Params.PrecIndex : TParams().PrecIndex);
+  }
   TCategoryPage* page = ActivePage();
   if (!page) return;
   {
     // Restoring the saved choices runs no handler; only the input text below converts.
     const QSignalBlocker inputBlocker(page->InputList());
     const QSignalBlocker outputBlocker(page->OutputList());
-    const QSignalBlocker precisionBlocker(cb_prec);
-    // A saved unit the category no longer has gives way to the first.
+    // A saved unit the category no longer has gives way to the first, and so does a negative one: a list
+    // with no unit would leave the output empty at every start.
     const int units = page->InputList()->UnitModel()->UnitCount();
-    const auto savedUnit = [units](int unit) { return unit >= units ? 0 : unit; };
+    const auto savedUnit = [units](int unit) { return unit >= 0 && unit < units ? unit : 0; };
     page->InputList()->SetUnit(savedUnit(Params.BoxIn));
     page->OutputList()->SetUnit(savedUnit(Params.BoxOut));
-    // -1 is "no precision chosen"; any other index the list does not have gets the default.
-    const bool precisionFits = Params.PrecIndex >= -1 && Params.PrecIndex < cb_prec->count();
-    cb_prec->setCurrentIndex(precisionFits ? Params.PrecIndex : TParams().PrecIndex);
   }
   edIn->setText(Params.ValueIn);
   // The search field stands first in the window, but a number typed at start belongs to the input.
@@ -148,17 +156,18 @@ void TFMain::ShowCaption() {
 }
 
 void TFMain::Convert() {
-  TCategoryPage* page = ActivePage();
-  if (!page) return;
-  const TConversion conversion =
-      RunConversion(FDocument.Groups(), MainPage->CurrentIndex(), page->InputList()->Unit(),
-                    page->OutputList()->Unit(), edIn->text(), cb_prec->currentText(), DecimalSeparator());
+  // Without a category (a new document, the last one deleted) nothing is converted, and nothing of the
+  // last result may go on standing as if it were.
+  const TCategoryPage* page = ActivePage();
+  const TConversion conversion = RunConversion(
+      FDocument.Groups(), MainPage->CurrentIndex(), page ? page->InputList()->Unit() : -1,
+      page ? page->OutputList()->Unit() : -1, edIn->text(), cb_prec->currentText(), DecimalSeparator());
   lbIn->setText(conversion.InLabel);
   lbOut->setText(conversion.OutLabel);
   ShowResult(conversion);
   RememberCategoryChoice(cb_prec->currentIndex());
   // Said beside the fields, not in a box: a box would take the keys the user is still typing.
-  lbError->setText(conversion.Error.value_or(QString()));
+  lbError->setText(ErrorLineText(conversion.Error.value_or(QString())));
   lbError->setToolTip(lbError->text());
   // After a change of units or decimals, a new number typed replaces the old one.
   if (sender() != edIn) edIn->selectAll();

@@ -10,10 +10,12 @@
 #include "conversion/UnitSearch.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <optional>
 
 class QAction;
+class QKeyEvent;
 class QActionGroup;
 class QListWidgetItem;
 class QTimer;
@@ -54,7 +56,8 @@ class TFMain : public QMainWindow {
   bool SaveFile(const QString& name);
   // False when the user cancelled the file dialog or a question on the way.
   bool SaveAs(const QString& defaultName);
-  void EditCategory();
+  // True when the user left the editor with OK.
+  bool EditCategory();
 
  public slots:
   void Convert();
@@ -101,6 +104,7 @@ class TFMain : public QMainWindow {
   int Scaled(int designPixels) const;
   QLineEdit* FocusedEdit() const;
   void UpdateEditActions();
+  void FocusChanged(QWidget* old, QWidget* now);
   void ShowHelp(int helpContext);
   int FocusedHelpContext() const;
 
@@ -110,6 +114,8 @@ class TFMain : public QMainWindow {
   QWidget* CreateSearchBar();
   void CreateViewMenu();
   void SearchChanged(const QString& typed);
+  bool SearchKeyPressed(const QKeyEvent& key);
+  void ShowMatches(bool show);
   void ChooseFound(const QListWidgetItem* item);
   void TabChanged();
   void ShowCategoryChoice();
@@ -122,6 +128,7 @@ class TFMain : public QMainWindow {
   void LoadAids();
   void CollectAids();
   void RefreshAllUnits();
+  void PlaceAllUnits();
   void RecordHistory();
   void ShowHistoryMenu();
   void RestoreFromHistory(const THistoryEntry& entry);
@@ -184,8 +191,10 @@ class TFMain : public QMainWindow {
   // The catalogue's search keys, made at the first search that looks beyond the active tab and dropped
   // whenever the catalogue changes: typing then compares keys, not decomposes every name again.
   std::optional<TUnitIndex> FSearchIndex;
-  QString FPlainOutput;     // the result without grouping, as Copy takes it
-  QStringList FFactorPair;  // the units and separator the factor line was worked out for
+  int FHeightWithoutMatches = 0;  // the window's height before the panel of matches took its room
+  QString FPlainOutput;           // the result without grouping, as Copy takes it
+  QStringList FFactorPair;        // the units and separator the factor line was worked out for
 
   THelpWindow* FHelp = nullptr;
+  QPointer<QLineEdit> FLastEdit;  // the window's edit field that last had the focus
 };

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 void TFMain::cbEvalCloseUp(int index) {
@@ -17,8 +19,9 @@ void TFMain::cbEvalCloseUp(int index) {
 
 // The whole input becomes the clipboard's text, whatever was selected.
 void TFMain::btPasteClick() {
-  edIn->clear();
-  edIn->paste();
+  // Measured against the whole field, which the clipboard's text replaces.
+  edIn->selectAll();
+  edIn->Paste();
   edIn->setFocus();
 }
 
@@ -50,8 +53,18 @@ void TFMain::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
+// While a menu has the focus, the field that had it before is the one the edit commands work on: the
+// focus comes back to it when the menu closes.
 QLineEdit* TFMain::FocusedEdit() const {
-  return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) return edit;
+  const bool inMenus = focus == nullptr || qobject_cast<QMenu*>(focus) || qobject_cast<QMenuBar*>(focus);
+  return inMenus ? FLastEdit.data() : nullptr;
+}
+
+void TFMain::FocusChanged(QWidget*, QWidget* now) {
+  if (auto* edit = qobject_cast<QLineEdit*>(now); edit && isAncestorOf(edit)) FLastEdit = edit;
+  UpdateEditActions();
 }
 
 void TFMain::UpdateEditActions() {

@@ -6,23 +6,34 @@
 #include "ui/UserDialogs.h"
 #include "window/WrappingTabControl.h"
 
-void TFMain::EditCategory() {
+bool TFMain::EditCategory() {
   const int active = MainPage->CurrentIndex();
-  if (active < 0) return;
+  if (active < 0) return false;
   TGroupRec group = FDocument.Groups()[active];
   TFEdit editor(group, this);
-  if (UserDialogs().RunModal(editor) != QDialog::Accepted) return;
-  FDocument.ReplaceCategory(active, group);
+  if (UserDialogs().RunModal(editor) == QDialog::Accepted) FDocument.ReplaceCategory(active, group);
+  return editor.Confirmed();
 }
 
 void TFMain::actChangeExecute() {
   EditCategory();
 }
 
+// The new category is a proposal: OK adds it to the document, leaving the editor otherwise takes it back,
+// so that nothing unsaved is left behind with no mark and no question on closing.
 void TFMain::actNewCatExecute() {
+  const int before = MainPage->CurrentIndex();
+  const bool modified = Modified();
   FDocument.AddCategory({tr("Nová kategorie"), {{tr("Základní jednotka"), QStringLiteral("1")}}});
-  MainPage->SetCurrentIndex(MainPage->Count() - 1);
-  EditCategory();
+  const int added = MainPage->Count() - 1;
+  MainPage->SetCurrentIndex(added);
+  if (EditCategory()) {
+    if (!Modified()) UpdateCaption(FileName(), true);
+    return;
+  }
+  FDocument.RemoveCategory(added);
+  UpdateCaption(FileName(), modified);
+  MainPage->SetCurrentIndex(before);
 }
 
 void TFMain::actDelCatExecute() {

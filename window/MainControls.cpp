@@ -6,6 +6,7 @@
 #include "window/ExpressionPicker.h"
 #include "window/InputEdit.h"
 #include "window/LanguageMenu.h"
+#include "window/ResultEdit.h"
 #include "window/WrappingTabControl.h"
 
 #include <QAction>
@@ -68,7 +69,8 @@ void TFMain::CreateActions() {
   // Alt+F4 on every platform, not only where it is the system's quit key.
   actExit = make("actExit", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4), &TFMain::actExitExecute);
   actSave = make("actSave", tr("&Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S), &TFMain::actSaveExecute);
-  actSaveAs = make("actSaveAs", tr("U&ložit jako"), {}, &TFMain::actSaveAsExecute);
+  actSaveAs = make("actSaveAs", tr("U&ložit jako"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                   &TFMain::actSaveAsExecute);
   actNew = make("actNew", tr("&Nový"), QKeySequence(Qt::CTRL | Qt::Key_N), &TFMain::actNewExecute);
   actAbout = make("actAbout", tr("&O aplikaci"), {}, &TFMain::actAboutExecute);
   actExit->setProperty(HelpContextProperty, hcMainWindow);
@@ -87,9 +89,20 @@ void TFMain::CreateActions() {
   EditCut = edit("EditCut", tr("V&ystřihnout"), QKeySequence(Qt::CTRL | Qt::Key_X),
                  tr("Vystřihnout|Vystřihnout vybraný text"), [](QLineEdit& target) { target.cut(); });
   EditCopy = edit("EditCopy", tr("&Kopírovat"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                  tr("Kopírovat|Kopírovat vybraný text"), [](QLineEdit& target) { target.copy(); });
+                  tr("Kopírovat|Kopírovat vybraný text"), [](QLineEdit& target) {
+                    if (const auto* result = qobject_cast<TResultEdit*>(&target))
+                      result->Copy();
+                    else
+                      target.copy();
+                  });
   EditPaste = edit("EditPaste", tr("&Vložit"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                   tr("Vložit|Vložit obsah střižny"), [](QLineEdit& target) { target.paste(); });
+                   tr("Vložit|Vložit obsah střižny"), [](QLineEdit& target) {
+                     // The input refuses what it could not take whole.
+                     if (auto* input = qobject_cast<TInputEdit*>(&target))
+                       input->Paste();
+                     else
+                       target.paste();
+                   });
   EditSelectAll =
       edit("EditSelectAll", tr("Vybr&at vše"), QKeySequence(Qt::CTRL | Qt::Key_A),
            tr("Vybrat vše|Vybrat vše v aktuálním poli"), [](QLineEdit& target) { target.selectAll(); });
@@ -104,7 +117,7 @@ void TFMain::CreateActions() {
   SetHint(HelpTopicSearch, tr("Topic Search"));
   connect(HelpTopicSearch, &QAction::triggered, this, [this] { ShowHelp(FocusedHelpContext()); });
 
-  connect(qApp, &QApplication::focusChanged, this, &TFMain::UpdateEditActions);
+  connect(qApp, &QApplication::focusChanged, this, &TFMain::FocusChanged);
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TFMain::UpdateEditActions);
 }
 
@@ -121,6 +134,7 @@ void TFMain::CreateMenus() {
   edit->addActions({EditCopy, EditCut, EditPaste});
   edit->addSeparator();
   edit->addAction(EditSelectAll);
+  connect(edit, &QMenu::aboutToShow, this, &TFMain::UpdateEditActions);
   QMenu* changes = Named(bar->addMenu(tr("&Změny")), "Changes1", hcFileAndData);
   changes->addActions({actChange, actNewCat, actDelCat});
   QMenu* help = Named(bar->addMenu(tr("&Nápověda")), "Help1", hcContents);
@@ -160,8 +174,12 @@ QWidget* TFMain::CreateDataPanel() {
   edIn->setMinimumWidth(Scaled(234));
   connect(edIn, &QLineEdit::textChanged, this, &TFMain::Convert);
   connect(edIn, &QLineEdit::selectionChanged, this, &TFMain::UpdateEditActions);
+  connect(edIn, &TInputEdit::Refused, this, [this](const QString& reason) {
+    lbError->setText(reason);
+    lbError->setToolTip(reason);
+  });
 
-  edOut = Named(new QLineEdit, "edOut", hcMainWindow);
+  edOut = Named(new TResultEdit, "edOut", hcMainWindow);
   SetHint(edOut, tr("Výstupní pole"));
   edOut->setReadOnly(true);
   edOut->setMinimumWidth(Scaled(234));

@@ -102,6 +102,8 @@ void TFMain::CollectParams() {
   if (!FileName().isEmpty()) Params.NameFile = FileName();
   Params.Top = y();
   Params.Left = x();
+  Params.Width = width();
+  Params.Height = height();
   Params.TabIndex = MainPage->CurrentIndex();
   if (const TCategoryPage* page = ActivePage()) {
     Params.BoxIn = page->InputList()->Unit();

@@ -4,17 +4,24 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 #include "conversion/UnitSearch.h"
 #include "help/HelpWindow.h"
 #include "window/CategoryPage.h"
+#include "window/InputEdit.h"
 #include "window/Main.h"
 #include "window/UnitList.h"
+#include "window/UnitListModel.h"
 #include "window/WrappingTabControl.h"
 
 namespace {
@@ -22,19 +29,25 @@ namespace {
 constexpr int CategoryRole = Qt::UserRole;
 constexpr int UnitRole = Qt::UserRole + 1;
 
-// Esc in the search field clears it; in an empty field it is the window's Esc as anywhere else.
+// The search field's own keys, handed to the window before the field sees them.
 class TSearchKeys : public QObject {
  public:
-  using QObject::QObject;
+  TSearchKeys(QObject* parent, std::function<bool(const QKeyEvent&)> handle)
+      : QObject(parent), FHandle(std::move(handle)) {}
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* field = static_cast<QLineEdit*>(watched);
-    if (event->type() != QEvent::KeyPress || field->text().isEmpty()) return false;
-    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
-    field->clear();
-    return true;
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Esc is also the window's key to quit: the field claims it before any shortcut could take it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      event->accept();
+      return true;
+    }
+    return event->type() == QEvent::KeyPress && FHandle(*static_cast<QKeyEvent*>(event));
   }
+
+ private:
+  std::function<bool(const QKeyEvent&)> FHandle;
 };
 
 }  // namespace
@@ -48,7 +61,8 @@ QWidget* TFMain::CreateSearchBar() {
   edSearch->setToolTip(tr("Část jména nebo značky jednotky; na velikosti písmen a diakritice nezáleží"));
   edSearch->setStatusTip(edSearch->toolTip());
   edSearch->setClearButtonEnabled(true);
-  edSearch->installEventFilter(new TSearchKeys(edSearch));
+  edSearch->installEventFilter(
+      new TSearchKeys(edSearch, [this](const QKeyEvent& key) { return SearchKeyPressed(key); }));
   connect(edSearch, &QLineEdit::textChanged, this, &TFMain::SearchChanged);
 
   lbFound = new QListWidget;
@@ -59,10 +73,6 @@ QWidget* TFMain::CreateSearchBar() {
   lbFound->hide();
   connect(lbFound, &QListWidget::itemActivated, this, &TFMain::ChooseFound);
   connect(lbFound, &QListWidget::itemClicked, this, &TFMain::ChooseFound);
-  // Down from the search field goes on to what it found.
-  connect(edSearch, &QLineEdit::returnPressed, this, [this] {
-    if (lbFound->isVisible() && lbFound->count() > 0) ChooseFound(lbFound->item(0));
-  });
 
   auto* layout = new QVBoxLayout(bar);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -72,17 +82,47 @@ QWidget* TFMain::CreateSearchBar() {
   return bar;
 }
 
+// Esc clears the field, and in an empty field goes back to the input; it never quits from here. Down goes
+// on to what the search found, Enter takes the first of it.
+bool TFMain::SearchKeyPressed(const QKeyEvent& key) {
+  if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  const bool foundElsewhere =
+      !lbFound->isHidden() && lbFound->count() > 0 && lbFound->item(0)->data(CategoryRole).isValid();
+  TCategoryPage* page = ActivePage();
+  switch (key.key()) {
+    case Qt::Key_Escape:
+      if (edSearch->text().isEmpty())
+        edIn->setFocus(Qt::OtherFocusReason);
+      else
+        edSearch->clear();
+      return true;
+    case Qt::Key_Down:
+      if (foundElsewhere) {
+        lbFound->setCurrentRow(0);
+        lbFound->setFocus(Qt::OtherFocusReason);
+      } else if (page != nullptr) {
+        page->InputList()->setFocus(Qt::OtherFocusReason);
+      }
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (foundElsewhere) {
+        ChooseFound(lbFound->item(0));
+      } else if (page != nullptr && !edSearch->text().isEmpty()) {
+        const int row = page->InputList()->UnitModel()->FirstMatchRow();
+        if (row >= 0) page->InputList()->SetUnit(page->InputList()->UnitModel()->UnitAt(row));
+        page->InputList()->setFocus(Qt::OtherFocusReason);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TFMain::SearchChanged(const QString& typed) {
   lbFound->clear();
   TCategoryPage* page = ActivePage();
-  if (page != nullptr && page->SetFilter(typed)) {
-    lbFound->hide();
-    return;
-  }
-  if (typed.isEmpty()) {
-    lbFound->hide();
-    return;
-  }
+  if ((page != nullptr && page->SetFilter(typed)) || typed.isEmpty()) return ShowMatches(false);
   // Nothing here: the other categories' units that match, "palec – Délka".
   const TGroups& groups = FDocument.Groups();
   if (!FSearchIndex) FSearchIndex.emplace(groups);
@@ -93,8 +133,25 @@ void TFMain::SearchChanged(const QString& typed) {
     item->setData(CategoryRole, found.Category);
     item->setData(UnitRole, found.Unit);
   }
-  lbFound->setVisible(true);
   if (lbFound->count() == 0) new QListWidgetItem(tr("Žádná jednotka tomu neodpovídá"), lbFound);
+  ShowMatches(true);
+}
+
+// The panel takes its room from a window that grows for it, and gives it back when it goes.
+void TFMain::ShowMatches(bool show) {
+  if (show != lbFound->isHidden()) return;
+  if (show) FHeightWithoutMatches = height();
+  lbFound->setVisible(show);
+  if (show || FHeightWithoutMatches <= 0 || height() <= FHeightWithoutMatches) return;
+  // The layouts learn of the hidden panel only from posted events; the least size must be known now.
+  for (QWidget* widget = lbFound->parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+    widget->updateGeometry();
+    if (QLayout* layout = widget->layout()) {
+      layout->invalidate();
+      layout->activate();
+    }
+  }
+  resize(width(), FHeightWithoutMatches);
 }
 
 void TFMain::ChooseFound(const QListWidgetItem* item) {
@@ -113,6 +170,8 @@ void TFMain::TabChanged() {
   if (TCategoryPage* page = ActivePage()) page->SetFilter(edSearch->text());
   ShowCategoryChoice();
   Convert();
+  // Only looked at on the way to another tab: not a conversion the user made.
+  FHistoryTimer->stop();
 }
 
 // The category's own last units and decimals; the first units on a first visit.
@@ -167,6 +226,7 @@ void TFMain::ToggleStar(int unit) {
   const int category = MainPage->CurrentIndex();
   if (category < 0) return;
   FFavourites.Toggle(FDocument.Groups()[category].Name, FDocument.Groups()[category].Units[unit].Name);
-  // The lists are built anew in their new order; the choices of every category come back from memory.
-  BuildPages();
+  // The rows move in place: the star may come from a menu over the very list whose rows move.
+  for (TCategoryPage* page : MainPage->findChildren<TCategoryPage*>())
+    page->SetStarred(FFavourites.StarredUnits(FDocument.Groups()[page->Number()]));
 }

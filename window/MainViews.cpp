@@ -1,5 +1,7 @@
 // Reading the result: the factor line, all units at once, grouped thousands and the decimal separator,
 // and the drop-down of the last conversions on the input field.
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -139,10 +142,24 @@ void TFMain::ShowFactorLine(const TGroupRec* category, int in, int out) {
 }
 
 void TFMain::actAllUnitsExecute() {
-  if (!FAllUnits) FAllUnits = new TAllUnitsWindow(this);
+  const bool first = FAllUnits == nullptr;
+  if (first) FAllUnits = new TAllUnitsWindow(this);
   RefreshAllUnits();
+  if (first) PlaceAllUnits();
   FAllUnits->show();
   FAllUnits->raise();
+}
+
+// Beside the main window, where the screen has room, and never over the input the values follow.
+void TFMain::PlaceAllUnits() {
+  const QRect screen = this->screen()->availableGeometry();
+  const QRect main = frameGeometry();
+  const int width = FAllUnits->frameGeometry().width();
+  const int inputRight = edIn->mapToGlobal(QPoint(edIn->width(), 0)).x();
+  int left = main.right() + 1;
+  if (left + width > screen.right() + 1 && main.left() - width >= screen.left()) left = main.left() - width;
+  if (left + width > screen.right() + 1) left = std::max(screen.right() + 1 - width, inputRight + 1);
+  FAllUnits->move(left, std::max(main.top(), screen.top()));
 }
 
 void TFMain::RefreshAllUnits() {
@@ -162,7 +179,8 @@ void TFMain::RecordHistory() {
   const TGroupRec& category = FDocument.Groups()[MainPage->CurrentIndex()];
   const int in = page->InputList()->Unit();
   const int out = page->OutputList()->Unit();
-  if (in < 0 || out < 0) return;
+  // A unit into itself tells nothing worth coming back to.
+  if (in < 0 || out < 0 || in == out) return;
   FHistory.Add(
       {edIn->text(), category.Name, category.Units[in].Name, category.Units[out].Name, FPlainOutput});
 }

@@ -16,8 +16,13 @@ TUnitList::TUnitList(TUnitListModel* model, const QString& name, QWidget* parent
   setIconSize(QSize(line, line));
   setModel(model);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TUnitList::SelectionChanged);
-  // A search lays the rows anew, which forgets the view's selection, not the chosen unit.
-  connect(model, &QAbstractItemModel::modelReset, this, &TUnitList::ShowChosen);
+  // A search or a star lays the rows anew; the chosen unit stays chosen whatever row it moves to, and a
+  // selection the view loses on the way is not the user's choice.
+  connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { FSetting = true; });
+  connect(model, &QAbstractItemModel::layoutChanged, this, [this] {
+    FSetting = false;
+    ShowChosen();
+  });
 }
 
 void TUnitList::SetUnit(int unit) {

@@ -1,6 +1,5 @@
 // A list of a category's units, a view over the page's model. It names the unit chosen in it, and keeps
-// naming it while a search hides its row: the conversion goes on with that unit, and the row shows chosen
-// again when the search lets it back.
+// naming it while the rows move under a search or a star: the conversion goes on with that unit.
 #pragma once
 
 #include <QListView>

@@ -5,7 +5,8 @@
 TUnitListModel::TUnitListModel(const TGroupRec& category, const QSet<int>& starred, const QIcon& star,
                                QObject* parent)
     : QAbstractListModel(parent), FCategory(category), FStarred(starred), FStar(star) {
-  MapRows(QString());
+  FRows = MappedRows();
+  FMapped = !FStarred.isEmpty();
 }
 
 int TUnitListModel::rowCount(const QModelIndex& parent) const {
@@ -37,31 +38,66 @@ int TUnitListModel::RowOf(int unit) const {
   return static_cast<int>(FRows.indexOf(unit));
 }
 
-bool TUnitListModel::SetFilter(const QString& typed) {
-  if (typed != FTyped) {
-    FTyped = typed;
-    beginResetModel();
-    MapRows(SearchKey(typed));
-    endResetModel();
-  }
-  return rowCount() > 0;
+int TUnitListModel::FirstMatchRow() const {
+  for (int row = 0; row < rowCount(); ++row)
+    if (Matches(UnitAt(row))) return row;
+  return -1;
 }
 
-bool TUnitListModel::Shows(int unit, const QString& key) const {
-  if (key.isEmpty()) return true;
+bool TUnitListModel::SetFilter(const QString& typed, const QSet<int>& kept) {
+  if (typed != FTyped || (!typed.isEmpty() && kept != FKept)) {
+    FTyped = typed;
+    FKey = SearchKey(typed);
+    FKept = typed.isEmpty() ? QSet<int>() : kept;
+    Relayout();
+  }
+  return FirstMatchRow() >= 0;
+}
+
+void TUnitListModel::SetStarred(const QSet<int>& starred) {
+  if (starred == FStarred) return;
+  FStarred = starred;
+  Relayout();
+}
+
+bool TUnitListModel::Matches(int unit) const {
+  if (FKey.isEmpty()) return true;
   if (FKeys.isEmpty()) {
     FKeys.reserve(FCategory.Units.size());
     for (const TDataRec& each : FCategory.Units) FKeys.append(SearchKey(each.Name));
   }
-  return FKeys[unit].contains(key);
+  return FKeys[unit].contains(FKey);
 }
 
-void TUnitListModel::MapRows(const QString& key) {
-  FRows.clear();
-  FMapped = !FStarred.isEmpty() || !key.isEmpty();
-  if (!FMapped) return;
+bool TUnitListModel::Shows(int unit) const {
+  return FKept.contains(unit) || Matches(unit);
+}
+
+QList<int> TUnitListModel::MappedRows() const {
+  QList<int> rows;
+  if (FStarred.isEmpty() && FKey.isEmpty()) return rows;
   // Starred units first, each group in the catalogue's order.
   for (const bool starredGroup : {true, false})
     for (int unit = 0; unit < UnitCount(); ++unit)
-      if (FStarred.contains(unit) == starredGroup && Shows(unit, key)) FRows.append(unit);
+      if (FStarred.contains(unit) == starredGroup && Shows(unit)) rows.append(unit);
+  return rows;
+}
+
+void TUnitListModel::Relayout() {
+  emit layoutAboutToBeChanged();
+  const QModelIndexList before = persistentIndexList();
+  QList<int> units;
+  units.reserve(before.size());
+  for (const QModelIndex& index : before) units.append(UnitAt(index.row()));
+  FRows = MappedRows();
+  FMapped = !FStarred.isEmpty() || !FKey.isEmpty();
+  // A view's selection and current row follow their unit to its new row, or go where the unit is hidden.
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const int unit : units) {
+    const int row = RowOf(unit);
+    after.append(row >= 0 ? index(row) : QModelIndex());
+  }
+  changePersistentIndexList(before, after);
+  emit layoutChanged();
 }

@@ -1,7 +1,9 @@
 // The units of one category as the rows of its two lists. The rows read the names straight from the
 // catalogue, so that a category of 100,000 units costs its lists next to nothing: no copy of a name, no
 // object per row. Starred units stand first, each group in the catalogue's order, and a search shows only
-// the units whose name holds the typed text; only then do the rows need a map to their units.
+// the units whose name holds the typed text, and the units chosen in the lists; only then do the rows need
+// a map to their units. Starring and searching move the rows in place, so the views keep their selection,
+// their focus and any menu open over them.
 #pragma once
 
 #include <QAbstractListModel>
@@ -30,13 +32,20 @@ class TUnitListModel : public QAbstractListModel {
   int UnitAt(int row) const;
   // The row that shows the unit, -1 when none does.
   int RowOf(int unit) const;
-  // Shows only the units whose name holds the typed text, letter case and diacritics aside; true when any
-  // does. The rows are laid anew, which the views take as a reset.
-  bool SetFilter(const QString& typed);
+  // The first row whose unit matches the search itself rather than being kept for its choice; -1 when none.
+  int FirstMatchRow() const;
+  // Shows only the units whose name holds the typed text, letter case and diacritics aside, and the units
+  // kept (those chosen in the lists, which a search must not take out of sight); true when any unit
+  // matches.
+  bool SetFilter(const QString& typed, const QSet<int>& kept = {});
+  void SetStarred(const QSet<int>& starred);
 
  private:
-  bool Shows(int unit, const QString& key) const;
-  void MapRows(const QString& key);
+  bool Matches(int unit) const;
+  bool Shows(int unit) const;
+  // Lays the rows anew for the current stars, search and kept units, moving the views' rows with them.
+  void Relayout();
+  QList<int> MappedRows() const;
 
   // Shares the catalogue's names rather than copying them, and keeps them whole should the catalogue
   // change before the pages are built anew.
@@ -44,6 +53,8 @@ class TUnitListModel : public QAbstractListModel {
   QSet<int> FStarred;
   QIcon FStar;
   QString FTyped;
+  QString FKey;
+  QSet<int> FKept;
   // Row to unit; unused while every unit shows in the catalogue's order, the common case.
   QList<int> FRows;
   bool FMapped = false;

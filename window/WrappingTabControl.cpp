@@ -172,12 +172,30 @@ void TWrappingTabControl::Clear() {
   }
   // The rows go first: a tab leaving a full layout would be searched for in every row.
   RemoveRows();
-  // From the end: each page and tab leaves its lists, and those are searched from the front.
-  while (!FTabs.isEmpty()) delete FTabs.takeLast();
-  while (FPages->count() > 0) delete FPages->widget(FPages->count() - 1);
+  // From the end: each page and tab leaves its lists, and those are searched from the front. They are
+  // destroyed once control is back in the event loop: the command that rebuilt the tabs may have come
+  // from a signal of a control on a page, whose code still runs when the signal returns.
+  while (!FTabs.isEmpty()) {
+    QAbstractButton* tab = FTabs.takeLast();
+    FGroup->removeButton(tab);
+    Retire(tab);
+  }
+  while (FPages->count() > 0) {
+    QWidget* page = FPages->widget(FPages->count() - 1);
+    FPages->removeWidget(page);
+    Retire(page);
+  }
   FPageOf.clear();
   FMakers.clear();
   ArrangeRows();
+}
+
+// Out of sight and out of the window's children at once, destroyed later, or with this control should no
+// event loop run before.
+void TWrappingTabControl::Retire(QWidget* widget) {
+  widget->hide();
+  widget->setParent(FRetired.get());
+  widget->deleteLater();
 }
 
 int TWrappingTabControl::Count() const {

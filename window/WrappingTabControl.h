@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -30,7 +31,7 @@ class TWrappingTabControl : public QWidget {
 
   using TPageMaker = std::function<QWidget*()>;
   int AddTab(const QString& caption, TPageMaker makePage);
-  // Destroys every page together with its tab.
+  // Takes every page and tab away; they are destroyed when control is back in the event loop.
   void Clear();
 
   int Count() const;
@@ -53,6 +54,7 @@ class TWrappingTabControl : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Retire(QWidget* widget);
   void ArrangeRows();
   bool PlaceTab(QAbstractButton* tab);
   void RemoveRows();
@@ -77,4 +79,6 @@ class TWrappingTabControl : public QWidget {
   int FArrangedWidth = 0;
   int FUsed = 0;
   bool FScrolling = false;
+  // Holds the pages and tabs taken away until they are destroyed; no part of the window.
+  std::unique_ptr<QWidget> FRetired = std::make_unique<QWidget>();
 };

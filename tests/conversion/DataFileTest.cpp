@@ -155,7 +155,7 @@ TEST_F(DataFileOnDiskTest, UnreadableFileRaisesAndTheCallersCatalogueStays) {
   TGroups groups = TwoByTwo;
   const QString path = Folder.path();
   EXPECT_EQ(MessageOf([&] { groups = ReadDataFile(path); }),
-            "Cannot open file \"" + path.toStdString() + "\". file to open is a directory");
+            "Soubor „" + path.toStdString() + "“ nelze otevřít: file to open is a directory");
   EXPECT_EQ(groups, TwoByTwo);
 }
 
@@ -163,7 +163,7 @@ TEST_F(DataFileOnDiskTest, FileThatCannotBeCreatedRaises) {
   Put(PathOf("plain"), "");
   const QString path = PathOf("plain/Velmora.dat");
   EXPECT_EQ(MessageOf([&] { WriteDataFile(path, TwoByTwo); }),
-            "Cannot create file \"" + path.toStdString() + "\". Not a directory");
+            "Soubor „" + path.toStdString() + "“ nelze uložit: Not a directory");
 }
 
 TEST_F(DataFileOnDiskTest, FailedWriteInAReadOnlyFolderLeavesTheOldFileWhole) {
@@ -174,7 +174,7 @@ TEST_F(DataFileOnDiskTest, FailedWriteInAReadOnlyFolderLeavesTheOldFileWhole) {
   if (probe.open(QIODevice::WriteOnly)) GTEST_SKIP() << "this user may write into read-only folders";
   EXPECT_EQ(MessageOf([&] {
               WriteDataFile(path, TwoByTwo);
-            }).rfind("Cannot create file \"" + path.toStdString() + "\". ", 0),
+            }).rfind("Soubor „" + path.toStdString() + "“ nelze uložit: ", 0),
             0u);
   QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(Content(path), "[Old]\r\nx=1\r\n");
@@ -197,7 +197,7 @@ TEST_F(DataFileOnDiskTest, WriteThatFailsHalfwayLeavesTheOldFileWhole) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedHandler);
 
-  EXPECT_EQ(message.rfind("Cannot create file \"" + path.toStdString() + "\". ", 0), 0u) << message;
+  EXPECT_EQ(message.rfind("Soubor „" + path.toStdString() + "“ nelze uložit: ", 0), 0u) << message;
   EXPECT_EQ(Content(path), "[Old]\r\nx=1\r\n");
   EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"Velmora.dat"});
 }

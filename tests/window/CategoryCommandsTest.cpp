@@ -105,8 +105,16 @@ class CategoryCommandsTest : public QObject {
     QCOMPARE(Main->Document().Groups().value(1).Name, QStringLiteral("Hmota"));
   }
 
-  void newCategoryStaysWhenTheEditorIsLeft() {
-    Open(ThreeCategories());
+  // Leaving the editor of a new category takes the proposal back: nothing is left that the document
+  // would lose without a mark or a question on closing.
+  void newCategoryGoesWhenTheEditorIsLeft_data() {
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("saved document") << false;
+    QTest::newRow("modified document") << true;
+  }
+  void newCategoryGoesWhenTheEditorIsLeft() {
+    QFETCH(bool, modified);
+    Open(ThreeCategories(), 1, modified);
     QString edited;
     Dialogs->InDialog = [&edited](QDialog& dialog) {
       edited = dialog.findChild<QLineEdit*>(QStringLiteral("edNameGroup"))->text();
@@ -114,11 +122,30 @@ class CategoryCommandsTest : public QObject {
     };
     Main->actNewCatExecute();
     QCOMPARE(edited, QStringLiteral("Nová kategorie"));
-    QCOMPARE(TabCaptions(Tabs()), (QStringList{"Délka", "Hmotnost", "Čas", "Nová kategorie"}));
+    QCOMPARE(TabCaptions(Tabs()), (QStringList{"Délka", "Hmotnost", "Čas"}));
+    QCOMPARE(Tabs().CurrentIndex(), 1);
+    QCOMPARE(Main->Document().Groups(), ThreeCategories());
+    QCOMPARE(Main->Modified(), modified);
+    QCOMPARE(Main->windowTitle().endsWith(QLatin1String(" *")), modified);
+  }
+
+  // OK keeps the new category, changed or not, and the document has it unsaved.
+  void newCategoryStaysOnOk_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("as proposed") << QString();
+    QTest::newRow("renamed") << QStringLiteral("Plocha");
+  }
+  void newCategoryStaysOnOk() {
+    QFETCH(QString, name);
+    Open(ThreeCategories());
+    Dialogs->InDialog = InEditor("btOk", name);
+    Main->actNewCatExecute();
+    const QString caption = name.isNull() ? QStringLiteral("Nová kategorie") : name;
+    QCOMPARE(TabCaptions(Tabs()), (QStringList{"Délka", "Hmotnost", "Čas", caption}));
     QCOMPARE(Tabs().CurrentIndex(), 3);
     QCOMPARE(Main->Document().Groups().constLast().Units, (QList<TDataRec>{{"Základní jednotka", "1"}}));
-    QVERIFY(!Main->Modified());
-    QVERIFY(!Main->windowTitle().endsWith(QLatin1String(" *")));
+    QVERIFY(Main->Modified());
+    QVERIFY(Main->windowTitle().endsWith(QLatin1String(" *")));
   }
 
   void deletingACategory_data() {

@@ -1,4 +1,5 @@
 // Converting in the window: every change of the input, the precision or a unit converts at once.
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,22 +117,28 @@ class ConvertInWindowTest : public QObject {
     QTest::addColumn<QString>("error");
     QTest::newRow("division by zero") << "1/0"
                                       << ""
-                                      << "Vstup nelze vyhodnotit: Floating point division by zero";
+                                      << "Vstup nelze vyhodnotit: dělení nulou";
     QTest::newRow("typed on past the zero") << "1/0,5"
                                             << "78740,157480315"
                                             << "";
     QTest::newRow("half typed") << "2*"
                                 << ""
-                                << "Vstup nelze vyhodnotit: Unexpected end of factor";
+                                << "Vstup nelze vyhodnotit: výraz nečekaně končí";
     QTest::newRow("a name") << "abc"
                             << ""
-                            << "Vstup nelze vyhodnotit: Unknown Identifier ABC";
+                            << "Vstup nelze vyhodnotit: neznámý název ABC";
     QTest::newRow("a text") << "'abc'"
                             << ""
                             << "Vstup nelze vyhodnotit: hodnota „abc“ není číslo";
     QTest::newRow("outside the code page") << "2²"
                                            << ""
                                            << "Vstup nelze vyhodnotit: znak „²“ nelze ve výrazu použít";
+    QTest::newRow("a parenthesis missing") << "(2"
+                                           << ""
+                                           << "Vstup nelze vyhodnotit: chybí „)“";
+    QTest::newRow("a function's parameters") << "POWER(2)"
+                                             << ""
+                                             << "Vstup nelze vyhodnotit: chybné parametry funkce POWER";
   }
 
   void whatGivesNoNumberIsSaidInTheErrorLine() {
@@ -143,6 +150,13 @@ class ConvertInWindowTest : public QObject {
     QVERIFY(Fixture->Errors.isEmpty());
   }
 
+  // A pasted direction override would turn the rest of the line around: it shows as its code.
+  void aDirectionOverrideCannotTurnTheErrorLine() {
+    Input().setText(QStringLiteral("2\u202E1"));
+    QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbError")).text(),
+             QStringLiteral("Vstup nelze vyhodnotit: znak „U+202E“ nelze ve výrazu použít"));
+  }
+
   void aBrokenDefinitionIsNamedInTheErrorLine() {
     TGroups groups = Window->Document().Groups();
     groups[0].Units[2].Value = QStringLiteral("0,0254*");
@@ -152,20 +166,24 @@ class ConvertInWindowTest : public QObject {
     Input().setText(QStringLiteral("1"));
     QVERIFY(Output().isEmpty());
     QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbError")).text(),
-             QStringLiteral("Jednotka „%1“ má chybnou definici: Unexpected end of factor")
+             QStringLiteral("Jednotka „%1“ má chybnou definici: výraz nečekaně končí")
                  .arg(groups[0].Units[2].Name));
     ChooseRow(List("LBOut0"), 0);
     QCOMPARE(Output(), QStringLiteral("1000"));
     QVERIFY(Find<QLabel>(*Window, QStringLiteral("lbError")).text().isEmpty());
   }
 
-  void withoutCategoriesTypingChangesNothing() {
-    Input().setText(QStringLiteral("1"));
-    const QString before = Output();
-    Window->Document().SetGroups({});
-    QTest::keyClicks(&Input(), QStringLiteral("23"));
-    QCOMPARE(Output(), before);
-    QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbIn")).text(), QStringLiteral("kilometre"));
+  // A new document has no category: nothing converts, and nothing of the last result stays as if it did.
+  void withoutCategoriesNoResultStays() {
+    QTest::keyClicks(&Input(), QStringLiteral("2,5"));
+    QVERIFY(!Output().isEmpty());
+    Find<QAction>(*Window, QStringLiteral("actNew")).trigger();
+    QCOMPARE(Find<TWrappingTabControl>(*Window, QStringLiteral("MainPage")).Count(), 0);
+    QTest::keyClick(&Input(), Qt::Key_7);
+    QCOMPARE(Input().text(), QStringLiteral("7"));
+    QVERIFY(Output().isEmpty());
+    for (const char* label : {"lbIn", "lbOut", "lbFactor", "lbError"})
+      QVERIFY2(Find<QLabel>(*Window, QString::fromLatin1(label)).text().trimmed().isEmpty(), label);
   }
 };
 

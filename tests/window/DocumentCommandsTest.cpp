@@ -249,7 +249,8 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(!Window->close());
 
     QCOMPARE(Fixture->Errors.size(), 1);
-    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot create file")),
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze uložit: ")
+                                               .arg(Fixture->Path(QStringLiteral("docs/gone/Units.dat")))),
              qPrintable(Fixture->Errors[0]));
     QVERIFY(Window->Modified());
     QCOMPARE(Window->FileName(), Fixture->Path(QStringLiteral("docs/gone/Units.dat")));
@@ -265,7 +266,7 @@ class DocumentCommandsTest : public QObject {
     Trigger("actSave");
 
     QCOMPARE(Fixture->Errors.size(), 1);
-    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot create file")),
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze uložit: ").arg(blocked)),
              qPrintable(Fixture->Errors[0]));
 
     QVERIFY(Window->Modified());
@@ -363,7 +364,7 @@ class DocumentCommandsTest : public QObject {
     Trigger("actOpen");
 
     QCOMPARE(Fixture->Errors.size(), 1);
-    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Cannot open file")),
+    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze otevřít: ").arg(unreadable)),
              qPrintable(Fixture->Errors[0]));
 
     QCOMPARE(Window->Document().Groups(), before);

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -80,10 +84,15 @@ class FindingAidsTest : public QObject {
     Get<QAction>("actSearch").trigger();
     QCOMPARE(QApplication::focusWidget(), &Get<QLineEdit>("edSearch"));
     QTest::keyClicks(&Get<QLineEdit>("edSearch"), QStringLiteral("MILE"));
-    QCOMPARE(RowTexts(Get<QListView>("LBIn0")), QStringList{"míle (anglická, mi)"});
-    QCOMPARE(RowTexts(Get<QListView>("LBOut0")), QStringList{"míle (anglická, mi)"});
+    // The chosen kilometres and inches stay in sight, chosen: the conversion goes on with them.
+    const QStringList shown{"kilometr (km)", "palec (in)", "míle (anglická, mi)"};
+    QCOMPARE(RowTexts(Get<QListView>("LBIn0")), shown);
+    QCOMPARE(RowTexts(Get<QListView>("LBOut0")), shown);
+    QCOMPARE(Get<QListView>("LBIn0").selectionModel()->selectedRows(),
+             QModelIndexList{Get<QListView>("LBIn0").model()->index(0, 0)});
+    QCOMPARE(Get<QListView>("LBOut0").selectionModel()->selectedRows(),
+             QModelIndexList{Get<QListView>("LBOut0").model()->index(1, 0)});
     QVERIFY(!Get<QListWidget>("lbFound").isVisible());
-    // The hidden kilometres and inches stay the chosen units: the conversion goes on with them.
     QCOMPARE(Label("lbIn"), QStringLiteral("kilometr (km)"));
     QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
     QTest::keyClick(&Get<QLineEdit>("edSearch"), Qt::Key_Escape);
@@ -93,6 +102,58 @@ class FindingAidsTest : public QObject {
     QCOMPARE(Get<QListView>("LBOut0").selectionModel()->selectedRows(),
              QModelIndexList{Get<QListView>("LBOut0").model()->index(2, 0)});
     QVERIFY(Window->isVisible());
+  }
+
+  // Esc clears the search field, and in an empty one returns to the input; it never quits from there.
+  void escInTheSearchFieldNeverQuits() {
+    auto& search = Get<QLineEdit>("edSearch");
+    Get<QAction>("actSearch").trigger();
+    QTest::keyClicks(&search, QStringLiteral("met"));
+    QTest::keyClick(&search, Qt::Key_Escape);
+    QVERIFY(search.text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), &search);
+    QTest::keyClick(&search, Qt::Key_Escape);
+    QVERIFY(Window->isVisible());
+    QCOMPARE(QApplication::focusWidget(), &Input());
+    QCOMPARE(Input().text(), QStringLiteral("2,5"));
+  }
+
+  // Down goes on to what the search found, Enter takes the first of it: on this tab or another.
+  void downAndEnterReachWhatTheSearchFound() {
+    auto& search = Get<QLineEdit>("edSearch");
+    Get<QAction>("actSearch").trigger();
+    QTest::keyClicks(&search, QStringLiteral("mile"));
+    QTest::keyClick(&search, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), &Get<QListView>("LBIn0"));
+    Get<QAction>("actSearch").trigger();
+    QTest::keyClick(&search, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), &Get<QListView>("LBIn0"));
+    QCOMPARE(Label("lbIn"), QStringLiteral("míle (anglická, mi)"));
+
+    Get<QAction>("actSearch").trigger();
+    QTest::keyClicks(&search, QStringLiteral("fahr"));
+    auto& found = Get<QListWidget>("lbFound");
+    QVERIFY(found.isVisible());
+    QTest::keyClick(&search, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), &found);
+    QCOMPARE(found.currentRow(), 0);
+    Get<QAction>("actSearch").trigger();
+    QTest::keyClick(&search, Qt::Key_Return);
+    QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 1);
+    QCOMPARE(Label("lbIn"), QStringLiteral("stupeň Fahrenheita (°F)"));
+  }
+
+  // The matches of other categories take room for a while; the window gives it back after.
+  void windowShrinksBackAfterTheMatches() {
+    // Once the window has laid out what it shows at start.
+    QTest::qWait(200);
+    const int height = Window->height();
+    QTest::keyClicks(&Get<QLineEdit>("edSearch"), QStringLiteral("stupen"));
+    QVERIFY(Get<QListWidget>("lbFound").isVisible());
+    QTRY_VERIFY(Window->height() > height);
+    Get<QLineEdit>("edSearch").clear();
+    QVERIFY(!Get<QListWidget>("lbFound").isVisible());
+    QTRY_COMPARE(Window->height(), height);
   }
 
   // Nothing in this category: the matches of the others, and choosing one goes there.
@@ -139,6 +200,30 @@ class FindingAidsTest : public QObject {
     // Choices name units, not rows: the starred mile is still the input unit, now on the first row.
     QCOMPARE(Label("lbIn"), QStringLiteral("míle (anglická, mi)"));
     QCOMPARE(Get<QListView>("LBIn0").currentIndex().row(), 0);
+    QCOMPARE(Output(), QStringLiteral("158400"));
+  }
+
+  // The star from the list's own context menu: the list whose menu it is stays, with its choice.
+  void starFromTheContextMenuKeepsTheList() {
+    const QPointer<QListView> input = &Get<QListView>("LBIn0");
+    ChooseRow(*input, 3);
+    QTimer::singleShot(0, [] {
+      if (QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* action : menu->actions())
+          if (action->text() == QStringLiteral("Oblíbená jednotka")) action->trigger();
+        menu->close();
+      }
+    });
+    const QPoint place = input->visualRect(input->model()->index(3, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, input->viewport()->mapToGlobal(place));
+    QApplication::sendEvent(input->viewport(), &event);
+    QVERIFY(!input.isNull());
+    QCOMPARE(&Get<QListView>("LBIn0"), input.data());
+    QCOMPARE(RowText(*input, 0), QStringLiteral("míle (anglická, mi)"));
+    QCOMPARE(input->currentIndex().row(), 0);
+    QCOMPARE(RowText(Get<QListView>("LBOut0"), 0), QStringLiteral("míle (anglická, mi)"));
+    QCOMPARE(Label("lbIn"), QStringLiteral("míle (anglická, mi)"));
+    QCOMPARE(Label("lbOut"), QStringLiteral("palec (in)"));
     QCOMPARE(Output(), QStringLiteral("158400"));
   }
 
@@ -196,6 +281,16 @@ class FindingAidsTest : public QObject {
     QCOMPARE(cell(0, 1), QStringLiteral("6\u202F437,376"));
   }
 
+  // The values follow the input beside the main window, never over it; the title is whole.
+  void allUnitsOpenBesideTheInput() {
+    Get<QAction>("actAllUnits").trigger();
+    auto& all = Get<QDialog>("AllUnitsWindow");
+    QVERIFY(all.isVisible());
+    const QRect input(Input().mapToGlobal(QPoint(0, 0)), Input().size());
+    QVERIFY(!all.frameGeometry().intersects(input));
+    QVERIFY(all.width() > all.fontMetrics().horizontalAdvance(all.windowTitle()));
+  }
+
   // Grouped for reading, plain for copying; the separator as chosen, kept across a restart.
   void numbersAsPeopleReadThem() {
     Get<QAction>("actGroupThousands").trigger();
@@ -207,6 +302,35 @@ class FindingAidsTest : public QObject {
     Restart();
     QVERIFY(Get<QAction>("actGroupThousands").isChecked());
     QCOMPARE(Output(), QStringLiteral("98\u202F425.1968503937"));
+  }
+
+  // Passing through a tab, or resting on it, is no conversion of the user's: the history keeps none.
+  void restingOnATabRecordsNothing() {
+    Get<TWrappingTabControl>("MainPage").SetCurrentIndex(1);
+    QTest::qWait(2000);
+    QVERIFY(Window->close());
+    QVERIFY2(
+        !Fixture->State()->value(QStringLiteral("History")).toString().contains(QStringLiteral("Teplota")),
+        qPrintable(Fixture->State()->value(QStringLiteral("History")).toString()));
+  }
+
+  // Whatever copies a grouped number copies it plain: Ctrl+C in the output, the edit menu, all units.
+  void copiesAreNeverGrouped() {
+    Get<QAction>("actGroupThousands").trigger();
+    auto& output = Get<QLineEdit>("edOut");
+    QCOMPARE(output.text(), QStringLiteral("98\u202F425,1968503937"));
+    output.setFocus();
+    output.selectAll();
+    QTest::keyClick(&output, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("98425,1968503937"));
+    QApplication::clipboard()->clear();
+    Get<QAction>("EditCopy").trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("98425,1968503937"));
+    Get<QAction>("actAllUnits").trigger();
+    Get<QPushButton>("btCopyAll").click();
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("metr (m)\t2500\nkilometr (km)\t2,5\npalec (in)\t98425,1968503937\n"
+                            "míle (anglická, mi)\t1,55342798059333\n"));
   }
 
   // Enter keeps a conversion in the drop-down of the input; choosing it brings it back, also after a restart.

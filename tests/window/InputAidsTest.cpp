@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +17,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "tests/support/ListRows.h"
+#include "window/InputEdit.h"
 #include "window/Main.h"
 
 class InputAidsTest : public QObject {
@@ -53,6 +57,57 @@ class InputAidsTest : public QObject {
     Click("btPaste");
     QCOMPARE(Input().text(), QStringLiteral("2500"));
     QCOMPARE(Output().text(), QStringLiteral("2,5"));
+  }
+
+  // A long paste is taken whole; one the input could not take whole is refused with a word, never cut
+  // short into another number.
+  void pastesAreTakenWholeOrRefused_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("paste button") << "btPaste";
+    QTest::newRow("Ctrl+V") << "key";
+    QTest::newRow("edit menu") << "EditPaste";
+  }
+  void pastesAreTakenWholeOrRefused() {
+    QFETCH(QString, way);
+    const auto paste = [this, &way](const QString& text) {
+      QApplication::clipboard()->setText(text);
+      Input().setFocus();
+      Input().selectAll();
+      if (way == u"btPaste") Click("btPaste");
+      if (way == u"key") QTest::keyClick(&Input(), Qt::Key_V, Qt::ControlModifier);
+      if (way == u"EditPaste") Find<QAction>(*Window, way).trigger();
+    };
+    // 50,001 ones added: 100,001 characters.
+    const QString sum = QStringLiteral("1+").repeated(50000) + u'1';
+    paste(sum);
+    QCOMPARE(Input().text().size(), sum.size());
+    QCOMPARE(Output().text(), QStringLiteral("50,001"));
+
+    const QString tooLong(TInputEdit::MaxInputLength + 1, u'1');
+    paste(tooLong);
+    QCOMPARE(Input().text().size(), sum.size());
+    QCOMPARE(Output().text(), QStringLiteral("50,001"));
+    QCOMPARE(Find<QLabel>(*Window, QStringLiteral("lbError")).text(),
+             QStringLiteral("Text ze schránky má %L1 znaků a vstupní pole pojme nejvýše %L2; nebyl vložen.")
+                 .arg(tooLong.size())
+                 .arg(TInputEdit::MaxInputLength));
+  }
+
+  // Esc out of a menu leaves the focus on the menu bar; the edit commands still work on the field the
+  // user was in.
+  void editCommandsStayWithTheFieldWhileTheMenusHaveTheFocus() {
+    Input().setText(QStringLiteral("1500"));
+    Input().setFocus();
+    Input().selectAll();
+    QMenuBar* bar = Window->menuBar();
+    bar->setFocus(Qt::MenuBarFocusReason);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    auto* edit = Find<QMenu>(*Window, QStringLiteral("Edit1")).menuAction()->menu();
+    emit edit->aboutToShow();
+    for (const char* name : {"EditCopy", "EditCut", "EditSelectAll"})
+      QVERIFY2(Find<QAction>(*Window, QString::fromLatin1(name)).isEnabled(), name);
+    Find<QAction>(*Window, QStringLiteral("EditCopy")).trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1500"));
   }
 
   void copyButtonsCopyTheWholeField() {

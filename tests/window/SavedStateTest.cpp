@@ -43,6 +43,7 @@ class SavedStateTest : public QObject {
     TAppFixture fixture;
     const QString file = fixture.WriteDataFile(QStringLiteral("Units.dat"), TwoCategories);
     fixture.State()->setValue(QStringLiteral("NameFile"), file);
+    QSize size;
     {
       TFMain first;
       first.show();
@@ -52,6 +53,8 @@ class SavedStateTest : public QObject {
       Find<QComboBox>(first, QStringLiteral("cb_prec")).setCurrentIndex(3);
       Find<QLineEdit>(first, QStringLiteral("edIn")).setText(QStringLiteral("2,5"));
       first.move(300, 200);
+      size = first.size() + QSize(120, 80);
+      first.resize(size);
       QVERIFY(first.close());
     }
     const auto state = fixture.State();
@@ -72,9 +75,33 @@ class SavedStateTest : public QObject {
     QCOMPARE(shown.Out, 1);
     QCOMPARE(shown.Precision, 3);
     QCOMPARE(second.pos(), QPoint(300, 200));
+    QCOMPARE(second.size(), size);
     QCOMPARE(Find<QLineEdit>(second, QStringLiteral("edIn")).text(), QStringLiteral("2,5"));
     QCOMPARE(Find<QLineEdit>(second, QStringLiteral("edOut")).text(), QStringLiteral("2500,00"));
     QVERIFY(fixture.Errors.isEmpty());
+  }
+
+  // A size below the window's least, and a long input, come back as the window can show them: the least
+  // size, and the whole input.
+  void savedSizeAndInputComeBackWhole() {
+    TAppFixture fixture;
+    const QString input = QStringLiteral("1+").repeated(50000) + u'1';
+    {
+      const auto state = fixture.State();
+      state->setValue(QStringLiteral("NameFile"),
+                      fixture.WriteDataFile(QStringLiteral("Units.dat"), TwoCategories));
+      state->setValue(QStringLiteral("Width"), 10);
+      state->setValue(QStringLiteral("Height"), 10);
+      state->setValue(QStringLiteral("BoxOut"), 1);
+      state->setValue(QStringLiteral("ValueIn"), input);
+    }
+
+    TFMain window;
+    window.show();
+
+    QCOMPARE(window.size(), window.minimumSizeHint());
+    QCOMPARE(Find<QLineEdit>(window, QStringLiteral("edIn")).text(), input);
+    QCOMPARE(Find<QLineEdit>(window, QStringLiteral("edOut")).text(), QStringLiteral("50,001"));
   }
 
   void savedIndicesThatDoNotFitFallBack_data() {
@@ -90,7 +117,8 @@ class SavedStateTest : public QObject {
     QTest::newRow("negative tab index") << -1 << 1 << 1 << 0 << 0 << 1 << 1 << 0;
     QTest::newRow("unit index equal to the number of units") << 1 << 3 << 3 << 0 << 1 << 0 << 0 << 0;
     QTest::newRow("unit index far beyond") << 0 << 99 << 2 << 0 << 0 << 0 << 2 << 0;
-    QTest::newRow("saved -1 selects nothing") << 0 << -1 << -1 << 0 << 0 << -1 << -1 << 0;
+    QTest::newRow("saved -1 selects the first unit") << 0 << -1 << -1 << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("negative unit index") << 1 << -5 << 1 << 0 << 1 << 0 << 1 << 0;
     QTest::newRow("precision beyond the items") << 0 << 0 << 0 << 14 << 0 << 0 << 0 << 0;
     QTest::newRow("precision below -1") << 0 << 0 << 0 << -7 << 0 << 0 << 0 << 0;
     QTest::newRow("no precision") << 0 << 0 << 0 << -1 << 0 << 0 << 0 << -1;
@@ -123,21 +151,22 @@ class SavedStateTest : public QObject {
     QVERIFY(fixture.Errors.isEmpty());
   }
 
-  void nothingSelectedLeavesTheOutputEmpty() {
+  // A negative unit in the settings would leave a list with no unit and the output empty at every start.
+  void aNegativeSavedUnitStillGivesAResult() {
     TAppFixture fixture;
     {
       const auto state = fixture.State();
       state->setValue(QStringLiteral("NameFile"),
                       fixture.WriteDataFile(QStringLiteral("Units.dat"), TwoCategories));
-      state->setValue(QStringLiteral("BoxIn"), -1);
+      state->setValue(QStringLiteral("BoxIn"), 1);
+      state->setValue(QStringLiteral("BoxOut"), -1);
     }
 
     TFMain window;
     window.show();
 
-    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbIn")).text(), QStringLiteral(" "));
     QCOMPARE(Find<QLabel>(window, QStringLiteral("lbOut")).text(), QStringLiteral("metr"));
-    QVERIFY(Find<QLineEdit>(window, QStringLiteral("edOut")).text().isEmpty());
+    QVERIFY(!Find<QLineEdit>(window, QStringLiteral("edOut")).text().isEmpty());
   }
 
   void closingWithoutCategoriesKeepsTheUnitIndices() {

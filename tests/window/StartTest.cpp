@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "conversion/DataFile.h"
+#include "info/KRUtils.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "window/Main.h"
@@ -72,14 +73,21 @@ class StartTest : public QObject {
     window.show();
 
     QCOMPARE(fixture.Errors.size(), 1);
-    QVERIFY2(fixture.Errors[0].startsWith(QStringLiteral("Cannot open file")), qPrintable(fixture.Errors[0]));
+    QVERIFY2(fixture.Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze otevřít: ").arg(unreadable)),
+             qPrintable(fixture.Errors[0]));
     QCOMPARE(Find<TWrappingTabControl>(window, QStringLiteral("MainPage")).Count(), 0);
     QVERIFY(window.Document().Groups().isEmpty());
     QVERIFY(window.FileName().isEmpty());
     QCOMPARE(window.windowTitle(), QStringLiteral("Konverze jednotek"));
     QCOMPARE(window.pos(), QPoint(192, 107));
-    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbProgram")).text(), QStringLiteral("lbProgram"));
-    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbCopyRight")).text(), QStringLiteral("lbCopyRight"));
+    // The version labels and the decimals do not depend on the data file.
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbProgram")).text(),
+             ReadVersionString(QStringLiteral("ProductName")) + u' ' +
+                 ReadVersionString(QStringLiteral("FileVersion")) + QStringLiteral("  "));
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("lbCopyRight")).text(),
+             ReadVersionString(QStringLiteral("LegalCopyright")));
+    QVERIFY(!ReadVersionString(QStringLiteral("LegalCopyright")).isEmpty());
+    QCOMPARE(Find<QComboBox>(window, QStringLiteral("cb_prec")).currentText(), QStringLiteral("-"));
 
     // Closing keeps the data file in the saved state, so the next start tries it again.
     QVERIFY(window.close());
@@ -163,8 +171,7 @@ class StartTest : public QObject {
     window.show();
 
     QCOMPARE(fixture.Errors.size(), 1);
-    QVERIFY2(fixture.Errors[0].startsWith(QStringLiteral("Cannot create folder")),
-             qPrintable(fixture.Errors[0]));
+    QVERIFY2(fixture.Errors[0].startsWith(QStringLiteral("Složku „")), qPrintable(fixture.Errors[0]));
     QCOMPARE(Find<TWrappingTabControl>(window, QStringLiteral("MainPage")).Count(), 0);
   }
 };

@@ -311,7 +311,7 @@ class WindowLayoutTest : public QObject {
     QTest::newRow("actSave") << "actSave"
                              << "&Uložit" << QKeySequence(QStringLiteral("Ctrl+S"));
     QTest::newRow("actSaveAs") << "actSaveAs"
-                               << "U&ložit jako" << QKeySequence();
+                               << "U&ložit jako" << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
     QTest::newRow("actNew") << "actNew"
                             << "&Nový" << QKeySequence(QStringLiteral("Ctrl+N"));
     QTest::newRow("actAbout") << "actAbout"
