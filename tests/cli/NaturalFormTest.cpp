@@ -87,7 +87,7 @@ TEST_F(CliTest, TheConversionsPeopleTypeConvert) {
       {{"1", "palec", "cm"},
        2.54,
        "velmora-cli: palec, coul (in) → centimetr (cm); také: palec (vídeňský)\n"},
-      {{"1", "galon", "l"}, 3.785411784, "velmora-cli: galon (US) → litr (l); také: galon (UK)\n"},
+      {{"1", "galon", "l"}, 3.785411784, "velmora-cli: galon (US, gal) → litr (l, L); také: galon (UK)\n"},
       {{"10", "stop", "m"},
        3.048,
        "velmora-cli: stopa (ft) → metr (m); také: stopa (US geodetická), stopa (vídeňská)\n"},

@@ -16,6 +16,7 @@
 #include "conversion/Converter.h"
 #include "conversion/DataFile.h"
 #include "conversion/FactorLine.h"
+#include "conversion/UnitSearch.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ struct TUnitAt {
   int Unit = -1;
 };
 
-// The unit whose name ends with the symbol in its parentheses: "(km/h)" or "(anglická, mi)".
+// The unit with the symbol among the parts of its closing parentheses: "(km/h)" or "(anglická, mi)".
 TUnitAt BySymbol(const QString& symbol) {
   const TGroups& groups = Bundled();
   for (int category = 0; category < groups.size(); ++category)
     for (int unit = 0; unit < groups[category].Units.size(); ++unit) {
       const QString& name = groups[category].Units[unit].Name;
-      if (name.endsWith(u'(' + symbol + u')') || name.endsWith(u' ' + symbol + u')')) return {category, unit};
+      if (UnitSymbols(name).contains(symbol)) return {category, unit};
     }
   return {};
 }

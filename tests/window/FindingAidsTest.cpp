@@ -84,14 +84,15 @@ class FindingAidsTest : public QObject {
     Get<QAction>("actSearch").trigger();
     QCOMPARE(QApplication::focusWidget(), &Get<QLineEdit>("edSearch"));
     QTest::keyClicks(&Get<QLineEdit>("edSearch"), QStringLiteral("MILE"));
-    // The chosen kilometres and inches stay in sight, chosen: the conversion goes on with them.
-    const QStringList shown{"kilometr (km)", "palec (in)", "míle (anglická, mi)"};
+    // What was found comes first; the chosen kilometres and inches stay in sight below it, chosen: the
+    // conversion goes on with them.
+    const QStringList shown{"míle (anglická, mi)", "kilometr (km)", "palec (in)"};
     QCOMPARE(RowTexts(Get<QListView>("LBIn0")), shown);
     QCOMPARE(RowTexts(Get<QListView>("LBOut0")), shown);
     QCOMPARE(Get<QListView>("LBIn0").selectionModel()->selectedRows(),
-             QModelIndexList{Get<QListView>("LBIn0").model()->index(0, 0)});
+             QModelIndexList{Get<QListView>("LBIn0").model()->index(1, 0)});
     QCOMPARE(Get<QListView>("LBOut0").selectionModel()->selectedRows(),
-             QModelIndexList{Get<QListView>("LBOut0").model()->index(1, 0)});
+             QModelIndexList{Get<QListView>("LBOut0").model()->index(2, 0)});
     QVERIFY(!Get<QListWidget>("lbFound").isVisible());
     QCOMPARE(Label("lbIn"), QStringLiteral("kilometr (km)"));
     QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
@@ -188,11 +189,12 @@ class FindingAidsTest : public QObject {
       return list;
     };
     QTest::keyClicks(&field, QStringLiteral("c"));
-    QVERIFY(RowTexts(Get<QListView>("LBIn0")).isEmpty());
+    // Nothing of this tab was found: its lists keep only the chosen units in sight.
+    QCOMPARE(RowTexts(Get<QListView>("LBIn0")), QStringList({"kilometr (km)", "palec (in)"}));
     QCOMPARE(texts(), QStringList{"stupeň Celsia (°C) – Teplota"});
     field.clear();
     QTest::keyClicks(&field, QStringLiteral("etr"));
-    QCOMPARE(RowTexts(Get<QListView>("LBIn0")), QStringList({"metr (m)", "kilometr (km)"}));
+    QCOMPARE(RowTexts(Get<QListView>("LBIn0")), QStringList({"metr (m)", "kilometr (km)", "palec (in)"}));
     QVERIFY(!found.isVisible());
     field.clear();
     QTest::keyClicks(&field, QStringLiteral("tepl"));

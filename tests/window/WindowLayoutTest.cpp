@@ -361,7 +361,7 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(titles, (QStringList{"&Soubor", "&Úpravy", "&Změny", "Zo&brazení", "&Nápověda"}));
     QCOMPARE(items[0], (QStringList{"actNew", "actOpen", "-", "actSave", "actSaveAs", "-", "actExit"}));
     QCOMPARE(items[1], (QStringList{"EditCopy", "EditCut", "EditPaste", "-", "EditSelectAll"}));
-    QCOMPARE(items[2], (QStringList{"actChange", "actNewCat", "actDelCat"}));
+    QCOMPARE(items[2], (QStringList{"actChange", "actNewCat", "actDelCat", "-", "actUpdateRates"}));
     QCOMPARE(items[3],
              (QStringList{"actSearch", "actSwap", "actAllUnits", "-", "actGroupThousands", "actSeparator"}));
     QCOMPARE(items[4], (QStringList{"HelpTopicSearch", "actLanguage", "-", "actAbout"}));
