@@ -41,13 +41,13 @@ long double Approximated(const mpq_class& value) {
   mpz_class quotient;
   mpz_class remainder;
   if (shift >= 0)
-    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), mpz_class(numerator << shift).get_mpz_t(),
-                denominator.get_mpz_t());
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(),
+                mpz_class(numerator << static_cast<mp_bitcnt_t>(shift)).get_mpz_t(), denominator.get_mpz_t());
   else
     mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
-                mpz_class(denominator << -shift).get_mpz_t());
+                mpz_class(denominator << static_cast<mp_bitcnt_t>(-shift)).get_mpz_t());
   const long dropped = Bits(quotient) - 64;
-  const mpz_class kept = quotient >> dropped;
+  const mpz_class kept = quotient >> static_cast<mp_bitcnt_t>(dropped);
   const bool half = mpz_tstbit(quotient.get_mpz_t(), static_cast<mp_bitcnt_t>(dropped - 1)) != 0;
   const bool rest =
       remainder != 0 || mpz_scan1(quotient.get_mpz_t(), 0) < static_cast<mp_bitcnt_t>(dropped - 1);
