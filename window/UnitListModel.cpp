@@ -103,4 +103,3 @@ void TUnitListModel::Relayout() {
   changePersistentIndexList(before, after);
   emit layoutChanged();
 }
-}
