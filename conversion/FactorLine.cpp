@@ -99,7 +99,12 @@ QString Line(const TDataRec& in, const TDataRec& out, QChar separator) {
     noOffset = std::fabs(b.Value) <= 1e-12L * scale;
   }
   QString line = Symbol(out.Name) + QStringLiteral(" = ") + Symbol(in.Name);
-  if (!one) line += QStringLiteral(" × ") + Number(a, separator);
+  // A falling line's slope takes the same minus sign as the offset, not the hyphen of a number to copy.
+  if (!one) {
+    QString slope = Number(a, separator);
+    if (slope.startsWith(u'-')) slope[0] = QChar(0x2212);
+    line += QStringLiteral(" × ") + slope;
+  }
   if (!noOffset) {
     const bool negative = b.Value < 0;
     TNumber magnitude = b;

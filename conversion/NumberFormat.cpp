@@ -174,6 +174,28 @@ QString FormatAllDigits(const TDecimalDigits& number, QChar separator) {
   return number.IsZero() ? QStringLiteral("0") : Plain(number, separator, -1);
 }
 
+QString ScientificBeyond(const QString& number, int wholeDigits, QChar separator, int exponentDigits) {
+  TDecimal digits;
+  qsizetype at = 0;
+  if (at < number.size() && number[at] == u'-') {
+    digits.Negative = true;
+    ++at;
+  }
+  int whole = 0;
+  for (; at < number.size() && IsDigit(number[at]); ++at, ++whole)
+    digits.Digits += static_cast<char>(number[at].unicode());
+  if (at < number.size() && number[at] == separator)
+    for (++at; at < number.size() && IsDigit(number[at]); ++at)
+      digits.Digits += static_cast<char>(number[at].unicode());
+  if (at != number.size() || whole <= wholeDigits) return number;
+  const std::size_t first = digits.Digits.find_first_not_of('0');
+  if (first == std::string::npos) return number;
+  digits.Digits.erase(0, first);
+  digits.Exponent = whole - static_cast<int>(first);
+  while (digits.Digits.back() == '0') digits.Digits.pop_back();
+  return Scientific(digits, separator, exponentDigits);
+}
+
 QString GroupedThousands(const QString& number, QChar separator) {
   // The whole part runs from the first digit to the separator or the exponent.
   qsizetype start = 0;

@@ -36,6 +36,10 @@ QString FormatGeneral(TDecimalDigits number, QChar separator, int exponentDigits
 QString FormatFixed(TDecimalDigits number, int decimals, QChar separator);
 // Every digit, in plain notation ("0,000123").
 QString FormatAllDigits(const TDecimalDigits& number, QChar separator);
+// A number in plain notation as the formats above write it, in scientific notation with the same digits
+// when its whole part has more than `wholeDigits` digits ("1609344000000000,000" → "1,609344E015");
+// any other text as it is.
+QString ScientificBeyond(const QString& number, int wholeDigits, QChar separator, int exponentDigits);
 // The number of digits that the formats above need at most to round right.
 constexpr int FormatDigits = 40;
 

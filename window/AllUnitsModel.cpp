@@ -52,12 +52,21 @@ QVariant TAllUnitsModel::headerData(int section, Qt::Orientation orientation, in
   return section == 0 ? tr("Jednotka") : tr("Hodnota");
 }
 
-// The value in a unit, or why there is none, as the main window would show it for that output unit.
+// The value in a unit, or why there is none, as the main window would show it for that output unit but
+// for the notation of large numbers.
 const TAllUnitsModel::TValue& TAllUnitsModel::Value(int row) const {
   auto found = FValues.constFind(row);
   if (found != FValues.constEnd()) return *found;
   const TConversion run = RunConversion(TGroups{FQuestion.Category}, 0, FQuestion.InUnit, row,
                                         FQuestion.Input, FQuestion.Precision, FQuestion.Separator);
+  if (run.Error) return *FValues.insert(row, TValue{ErrorLineText(*run.Error), false});
+  // Fixed decimals keep up to 18 whole digits in plain notation, which in a column of a category's units
+  // stand next to scientific ones and read as the larger number. The column writes plainly only what the
+  // general format writes plainly, up to 15 whole digits, and the rest in scientific notation, so that a
+  // number's notation says its size.
+  const bool general = FQuestion.Precision.trimmed().isEmpty() || FQuestion.Precision == u"-";
+  const int decimals = FQuestion.Precision.toInt();
+  const int exponentDigits = general ? 3 : decimals <= 4 ? decimals : 0;
   return *FValues.insert(row,
-                         run.Error ? TValue{ErrorLineText(*run.Error), false} : TValue{run.Output, true});
+                         TValue{ScientificBeyond(run.Output, 15, FQuestion.Separator, exponentDigits), true});
 }

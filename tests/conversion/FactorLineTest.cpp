@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 bajt (B) ≈ 9,09494701772928E-013 tebibajt (TiB)"},
         TFactorCase{"stupeň Fahrenheita (°F)", "(X-32)*5/9+273.15|(X-273.15)*9/5+32", "stupeň Celsia (°C)",
                     "X+273.15|X-273.15", "°C = °F × 0,555555555555556 − 17,7777777777778"},
+        // A falling line: its slope has the line's minus sign, not a hyphen.
+        TFactorCase{"stupeň Römera", "(X-7.5)*40/21+273.15|(X-273.15)*21/40+7.5", "stupeň Delisla (°De)",
+                    "373.15-X*2/3|(373.15-X)*3/2",
+                    "°De = stupeň Römera × −2,85714285714286 + 171,428571428571"},
         TFactorCase{"square", "X*X|SQRT(X)", "metr (m)", "1", ""},
         TFactorCase{"broken", "1+", "metr (m)", "1", ""}));
 

@@ -74,6 +74,39 @@ class AllUnitsModelTest : public QObject {
     model.Ask({});
     QCOMPARE(model.rowCount(), 0);
   }
+
+  // Fixed decimals would write a mile in picometres with 16 whole digits next to femtometres in
+  // scientific notation; the column writes both in scientific notation, so their notation says their size.
+  void oneNotationForLargeNumbers_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("precision");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("3 decimals") << "1"
+                                << "3"
+                                << QStringList{"1609,344", "1,609344E015", "1,609344E018", "1609344,000"};
+    QTest::newRow("negative") << "-1"
+                              << "3"
+                              << QStringList{"-1609,344", "-1,609344E015", "-1,609344E018", "-1609344,000"};
+    QTest::newRow("6 decimals") << "1"
+                                << "6"
+                                << QStringList{"1609,344000", "1,609344E15", "1,609344E18", "1609344,000000"};
+    QTest::newRow("general") << "1"
+                             << "-" << QStringList{"1609,344", "1,609344E015", "1,609344E018", "1609344"};
+  }
+  void oneNotationForLargeNumbers() {
+    QFETCH(QString, input);
+    QFETCH(QString, precision);
+    QFETCH(QStringList, values);
+    const TGroupRec small{QStringLiteral("Délka"),
+                          {{QStringLiteral("metr (m)"), QStringLiteral("1")},
+                           {QStringLiteral("pikometr (pm)"), QStringLiteral("1E-12")},
+                           {QStringLiteral("femtometr (fm)"), QStringLiteral("1E-15")},
+                           {QStringLiteral("milimetr (mm)"), QStringLiteral("0.001")},
+                           {QStringLiteral("míle (anglická, mi)"), QStringLiteral("1609.344")}}};
+    TAllUnitsModel model;
+    model.Ask({small, 4, input, precision, u',', false});
+    QCOMPARE(Values(model).mid(0, 4), values);
+  }
 };
 
 QTEST_MAIN(AllUnitsModelTest)

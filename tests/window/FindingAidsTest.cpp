@@ -263,6 +263,9 @@ class FindingAidsTest : public QObject {
     ChooseRow(Get<QListView>("LBIn1"), 1);
     ChooseRow(Get<QListView>("LBOut1"), 2);
     QCOMPARE(Label("lbFactor"), QStringLiteral("°F = °C × 1,8 + 32"));
+    // The line writes its numbers with the decimal point the user chose, as the result is written.
+    Get<QAction>("actSeparatorPoint").trigger();
+    QCOMPARE(Label("lbFactor"), QStringLiteral("°F = °C × 1.8 + 32"));
   }
 
   // The window's keys work where the cursor mostly is, in the input, and leave its text alone: the field has
