@@ -10,13 +10,14 @@
 TLocalHttpServer::TLocalHttpServer(QByteArray answer, bool hang) : FAnswer(std::move(answer)), FHang(hang) {
   std::promise<quint16> port;
   std::future<quint16> bound = port.get_future();
-  FThread = std::thread([this, &port] { Serve(port); });
+  FThread.reset(QThread::create([this, &port] { Serve(port); }));
+  FThread->start();
   FUrl = QStringLiteral("http://127.0.0.1:%1/denni_kurz.txt").arg(bound.get());
 }
 
 TLocalHttpServer::~TLocalHttpServer() {
   FStop = true;
-  FThread.join();
+  FThread->wait();
 }
 
 QByteArray TLocalHttpServer::Answer(const QByteArray& body, int status, qint64 length,

@@ -4,10 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QThread>
 
 #include <atomic>
 #include <future>
-#include <thread>
+#include <memory>
 
 class TLocalHttpServer {
  public:
@@ -34,5 +35,7 @@ class TLocalHttpServer {
   QString FUrl;
   std::atomic<bool> FStop{false};
   std::atomic<int> FRequests{0};
-  std::thread FThread;
+  // A thread of Qt's own: Qt frees what it keeps for the thread when it ends, which it does not for a
+  // thread it did not start.
+  std::unique_ptr<QThread> FThread;
 };
