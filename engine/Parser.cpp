@@ -80,7 +80,8 @@ class TParser {
     return c == '\0' || c == ')' || c == ',';
   }
   TOperatorFound ReadOperator();
-  TOperatorFound OperatorAt(const char* position) const;
+  // Kept out of the recursive frames of the parse, which would otherwise carry its buffers at every level.
+  VELMORA_NOINLINE TOperatorFound OperatorAt(const char* position) const;
   // A node becomes part of the tree: one made elsewhere is kept by the block from now on. Until then the
   // parser alone holds it, so a node that a property selection replaces dies at once, as it would alone.
   IValueRef Link(IValueRef node) { return node.use_count() == 0 ? node : Block->Keep(std::move(node)); }
