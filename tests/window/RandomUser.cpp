@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "tests/support/Mnemonic.h"
 #include "tests/window/ActionLog.h"
 
 namespace {
@@ -95,16 +96,6 @@ bool Clickable(const QWidget* widget) {
     return label->textInteractionFlags() != Qt::NoTextInteraction || label->buddy() != nullptr;
   const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
   return area != nullptr && area->viewport() == widget;
-}
-
-// The letter that Alt or a key in an open menu takes an item with: the one behind a single "&".
-QChar Mnemonic(const QString& text) {
-  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != u'&') continue;
-    if (text[i + 1] != u'&') return text[i + 1].toLower();
-    ++i;
-  }
-  return {};
 }
 
 Qt::Key KeyOf(QChar character) {

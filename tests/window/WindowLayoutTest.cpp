@@ -17,6 +17,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "tests/support/ListRows.h"
+#include "tests/support/Mnemonic.h"
 #include "window/CategoryPage.h"
 #include "window/Main.h"
 #include "window/WrappingTabControl.h"
@@ -27,16 +28,6 @@ QString Categories(int count) {
   QString text;
   for (int i = 1; i <= count; ++i) text += QStringLiteral("[Kategorie číslo %1]\r\nj=1\r\n\r\n").arg(i);
   return text;
-}
-
-// The letter that Alt takes a control with: the one behind a single "&".
-QChar Mnemonic(const QString& text) {
-  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != u'&') continue;
-    if (text[i + 1] != u'&') return text[i + 1].toLower();
-    ++i;
-  }
-  return {};
 }
 
 QStringList MenuItems(const QMenu& menu) {
