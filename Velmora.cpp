@@ -1,6 +1,7 @@
 // Velmora: a unit converter. The application with its general error report, and the main window.
 #include "conversion/Language.h"
 #include "ui/ErrorReportingApplication.h"
+#include "ui/FirstPaint.h"
 #include "window/Main.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   // Before any window exists: the texts are translated once, as each control is made.
   InstallTranslations(application, SavedLanguage());
   TFMain window;
+  ExitAtFirstPaintWhenAsked(window);
   window.show();
   return TErrorReportingApplication::exec();
 }
