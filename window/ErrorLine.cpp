@@ -87,5 +87,7 @@ QString WithFormatCharactersShown(const QString& text) {
 }  // namespace
 
 QString ErrorLineText(const QString& error) {
+  // Most conversions have no error: the patterns are compiled at the first error, not at start.
+  if (error.isEmpty()) return error;
   return WithFormatCharactersShown(Translated(error));
 }
