@@ -115,6 +115,7 @@ class TFMain : public QMainWindow {
   QWidget* CreateSearchBar();
   void CreateViewMenu();
   void SearchChanged(const QString& typed);
+  void ShowClearButton(const QString& typed);
   bool SearchKeyPressed(const QKeyEvent& key);
   void ShowMatches(bool show);
   void ChooseFound(const QListWidgetItem* item);
@@ -139,6 +140,7 @@ class TFMain : public QMainWindow {
   // What a screen reader says beyond the controls' captions.
   void CreateAccessibility();
   void NameFieldsByUnits();
+  void NameClearButton();
   void AnnounceSettled();
   void AnnounceCategory(int index);
   void AnnounceSearch(const QString& typed);

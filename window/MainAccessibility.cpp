@@ -32,9 +32,6 @@ void SetAccessibleName(QWidget* widget, const QString& name) {
 void TFMain::CreateAccessibility() {
   edSearch->setAccessibleName(tr("Hledat jednotku"));
   lbFound->setAccessibleName(tr("Jednotky jiných kategorií"));
-  // The field's own button that empties it shows only a cross.
-  if (auto* clear = edSearch->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
-    clear->setText(tr("Vymazat hledání"));
   NameFieldsByUnits();
 
   // The result, an error, a new category and what a search found change away from the keyboard.
@@ -43,6 +40,12 @@ void TFMain::CreateAccessibility() {
   connect(edIn, &QLineEdit::returnPressed, this, &TFMain::AnnounceSettled);
   connect(MainPage, &TWrappingTabControl::CurrentChanged, this, &TFMain::AnnounceCategory);
   connect(edSearch, &QLineEdit::textChanged, this, &TFMain::AnnounceSearch);
+}
+
+// The search field's own button that empties it shows only a cross.
+void TFMain::NameClearButton() {
+  if (auto* clear = edSearch->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+    clear->setText(tr("Vymazat hledání"));
 }
 
 // The labels above the fields show only the units; linked to the fields, they would be all Orca says of them.

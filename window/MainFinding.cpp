@@ -60,9 +60,9 @@ QWidget* TFMain::CreateSearchBar() {
   edSearch->setPlaceholderText(tr("Hledat jednotku (Ctrl+F)"));
   edSearch->setToolTip(tr("Část jména nebo značky jednotky; na velikosti písmen a diakritice nezáleží"));
   edSearch->setStatusTip(edSearch->toolTip());
-  edSearch->setClearButtonEnabled(true);
   edSearch->installEventFilter(
       new TSearchKeys(edSearch, [this](const QKeyEvent& key) { return SearchKeyPressed(key); }));
+  connect(edSearch, &QLineEdit::textChanged, this, &TFMain::ShowClearButton);
   connect(edSearch, &QLineEdit::textChanged, this, &TFMain::SearchChanged);
 
   lbFound = new QListWidget;
@@ -80,6 +80,14 @@ QWidget* TFMain::CreateSearchBar() {
   layout->addWidget(edSearch);
   layout->addWidget(lbFound);
   return bar;
+}
+
+// The field's own button that empties it shows only while the field has text: it is made with the first
+// text, since its icon comes from the icon theme at a cost the start need not pay.
+void TFMain::ShowClearButton(const QString& typed) {
+  if (typed.isEmpty() || edSearch->isClearButtonEnabled()) return;
+  edSearch->setClearButtonEnabled(true);
+  NameClearButton();
 }
 
 // Esc clears the field, and in an empty field goes back to the input; it never quits from here. Down goes
