@@ -29,17 +29,26 @@ class TTabButton : public QAbstractButton {
     setFocusPolicy(Qt::NoFocus);
   }
 
+  // Measured once for the font and style: arranging the rows asks every tab several times, and measuring
+  // the caption is most of what a tab costs the start.
   QSize sizeHint() const override {
+    if (FSizeHint.isValid()) return FSizeHint;
     QStyleOptionTab option;
     InitOption(option);
     const int horizontalSpace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
     const int verticalSpace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text());
     const QSize content(textSize.width() + horizontalSpace, textSize.height() + verticalSpace);
-    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, content, this);
+    FSizeHint = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, content, this);
+    return FSizeHint;
   }
 
  protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FSizeHint = QSize();
+    QAbstractButton::changeEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
     QStyleOptionTab option;
@@ -63,6 +72,8 @@ class TTabButton : public QAbstractButton {
     option.state.setFlag(QStyle::State_Selected, isChecked());
     option.state.setFlag(QStyle::State_HasFocus, false);
   }
+
+  mutable QSize FSizeHint;
 };
 
 // A screen reader takes a checkable button for a check box ("Délka check box checked"); a tab is read as
