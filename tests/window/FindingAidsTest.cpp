@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -117,6 +118,26 @@ class FindingAidsTest : public QObject {
     QVERIFY(Window->isVisible());
     QCOMPARE(QApplication::focusWidget(), &Input());
     QCOMPARE(Input().text(), QStringLiteral("2,5"));
+  }
+
+  // The field's own button that empties it shows while the field has text, from the first text on.
+  void theClearButtonShowsWithTextAndEmptiesTheField() {
+    auto& search = Get<QLineEdit>("edSearch");
+    const auto clearButton = [&search]() -> QToolButton* {
+      for (QToolButton* button : search.findChildren<QToolButton*>())
+        if (button->isVisible() && !button->icon().isNull()) return button;
+      return nullptr;
+    };
+    QVERIFY(!clearButton());
+    QTest::keyClicks(&search, QStringLiteral("met"));
+    QVERIFY(clearButton());
+    QCOMPARE(Get<QAction>("_q_qlineeditclearaction").text(), QStringLiteral("Vymazat hledání"));
+    QTest::mouseClick(clearButton(), Qt::LeftButton);
+    QVERIFY(search.text().isEmpty());
+    QCOMPARE(RowTexts(Get<QListView>("LBIn0")).size(), 4);
+    QTRY_VERIFY(!clearButton());
+    QTest::keyClicks(&search, QStringLiteral("k"));
+    QVERIFY(clearButton());
   }
 
   // Down goes on to what the search found, Enter takes the first of it: on this tab or another.
@@ -228,6 +249,27 @@ class FindingAidsTest : public QObject {
     QCOMPARE(Label("lbIn"), QStringLiteral("míle (anglická, mi)"));
     QCOMPARE(Get<QListView>("LBIn0").currentIndex().row(), 0);
     QCOMPARE(Output(), QStringLiteral("158400"));
+  }
+
+  // The star is drawn: a starred row shows it, the others show none.
+  void aStarredUnitShowsTheStar() {
+    auto& input = Get<QListView>("LBIn0");
+    input.setFocus();
+    ChooseRow(input, 3);
+    QTest::keyClick(&input, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(RowText(input, 0), QStringLiteral("míle (anglická, mi)"));
+    const QIcon star = input.model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
+    QVERIFY(!star.isNull());
+    QVERIFY(input.model()->index(1, 0).data(Qt::DecorationRole).isNull());
+    const int size = input.fontMetrics().height();
+    QCOMPARE(star.actualSize(QSize(size, size)), QSize(size, size));
+    QCOMPARE(star.actualSize(QSize(size / 2, size / 2)), QSize(size / 2, size / 2));
+    const QImage drawn = star.pixmap(QSize(size, size)).toImage();
+    QCOMPARE(drawn.size(), QSize(size, size));
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+    QVERIFY2(inked > size, qPrintable(QString::number(inked)));
   }
 
   // The star from the list's own context menu: the list whose menu it is stays, with its choice.
