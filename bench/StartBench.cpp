@@ -128,23 +128,26 @@ void PrintLoad(const char* when) {
 
 }  // namespace
 
+// start_bench [RUNS [PROGRAM...]]: each further PROGRAM (another build of velmora, say) is measured in the
+// same rounds and set against the bare window as well.
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
   const std::filesystem::path home = IsolateHome();
   setenv("VELMORA_EXIT_AT_FIRST_PAINT", "1", 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-  TProgram programs[] = {{"bare window", BARE_WINDOW_PATH, {}, {}, {}},
-                         {"velmora", VELMORA_PATH, {}, {}, {}}};
+  std::vector<TProgram> programs{{"bare window", BARE_WINDOW_PATH, {}, {}, {}},
+                                 {"velmora", VELMORA_PATH, {}, {}, {}}};
+  for (int other = 2; other < argc; ++other) programs.push_back({argv[other], argv[other], {}, {}, {}});
   PrintLoad("before");
   bool failed = false;
   // The first start of each installs what a first start installs and brings the files into the cache.
   const std::filesystem::path errors = home / "errors.txt";
   for (const TProgram& program : programs) failed |= !Start(program.Path, errors);
   for (int run = 0; run < runs && !failed; ++run)
-    for (int each = 0; each < 2; ++each) {
-      // Each takes the first turn every other round.
-      TProgram& program = programs[(run + each) % 2];
+    for (size_t each = 0; each < programs.size() && !failed; ++each) {
+      // Each takes the first turn in its own rounds.
+      TProgram& program = programs[(static_cast<size_t>(run) + each) % programs.size()];
       const std::optional<TRun> measured = Start(program.Path, errors);
       failed |= !measured;
       if (!measured) break;
@@ -163,12 +166,15 @@ int main(int argc, char** argv) {
     std::printf("%-12s %26.1f %18.1f %16.1f\n", program.Label, Median(program.StartMs),
                 Median(program.PeakMiB), Median(program.CpuMs));
   const TProgram& bare = programs[0];
-  const TProgram& velmora = programs[1];
-  const double startRatio = Median(velmora.StartMs) / Median(bare.StartMs);
-  const double memoryRatio = Median(velmora.PeakMiB) / Median(bare.PeakMiB);
   const auto verdict = [](double ratio) { return ratio <= Goal ? "holds" : "missed"; };
-  std::printf("%-12s %25.2fx %17.2fx %15.2fx\n", "ratio", startRatio, memoryRatio,
-              Median(velmora.CpuMs) / Median(bare.CpuMs));
-  std::printf("\ngoal %.2fx: start %s, peak memory %s\n", Goal, verdict(startRatio), verdict(memoryRatio));
+  std::printf("\nagainst the bare window (goal %.2fx)\n", Goal);
+  for (size_t each = 1; each < programs.size(); ++each) {
+    const TProgram& program = programs[each];
+    const double startRatio = Median(program.StartMs) / Median(bare.StartMs);
+    const double memoryRatio = Median(program.PeakMiB) / Median(bare.PeakMiB);
+    std::printf("%-12s %25.2fx %17.2fx %15.2fx   start %s, peak memory %s\n", program.Label, startRatio,
+                memoryRatio, Median(program.CpuMs) / Median(bare.CpuMs), verdict(startRatio),
+                verdict(memoryRatio));
+  }
   return 0;
 }
