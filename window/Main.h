@@ -123,6 +123,7 @@ class TFMain : public QMainWindow {
   void ShowCategoryChoice();
   void RememberCategoryChoice(int precision);
   void ToggleStar(int unit);
+  void ShowStars();
   QChar DecimalSeparator() const;
   void ShowResult(const TConversion& conversion);
   void ShowFactorLine(const TGroupRec* category, int in, int out);

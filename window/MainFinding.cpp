@@ -245,7 +245,11 @@ void TFMain::ToggleStar(int unit) {
   const int category = MainPage->CurrentIndex();
   if (category < 0) return;
   FFavourites.Toggle(FDocument.Groups()[category].Name, FDocument.Groups()[category].Units[unit].Name);
-  // The rows move in place: the star may come from a menu over the very list whose rows move.
+  ShowStars();
+}
+
+// The rows move in place: the star may come from a menu over the very list whose rows move.
+void TFMain::ShowStars() {
   for (TCategoryPage* page : MainPage->findChildren<TCategoryPage*>())
     page->SetStarred(FFavourites.StarredUnits(FDocument.Groups()[page->Number()]));
 }

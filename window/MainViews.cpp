@@ -222,8 +222,8 @@ void TFMain::LoadAids() {
   actGroupThousands->setChecked(Params.GroupThousands != 0);
   for (QAction* separator : FSeparators->actions())
     if (separator->data().toString() == Params.DecimalSeparator) separator->setChecked(true);
-  // The lists were built before the stars were known.
-  if (!Params.Favourites.isEmpty()) BuildPages();
+  // The pages built so far were made before the stars were known; the others take them when they are made.
+  if (!Params.Favourites.isEmpty()) ShowStars();
 }
 
 void TFMain::CollectAids() {
