@@ -251,6 +251,23 @@ class FindingAidsTest : public QObject {
     QCOMPARE(Output(), QStringLiteral("158400"));
   }
 
+  // A category whose page is first made after a restart shows its starred unit first too.
+  void starsComeBackOnAPageMadeLater() {
+    auto& tabs = Get<TWrappingTabControl>("MainPage");
+    tabs.SetCurrentIndex(1);
+    auto* input = &Get<QListView>("LBIn1");
+    input->setFocus();
+    ChooseRow(*input, 2);
+    QTest::keyClick(input, Qt::Key_D, Qt::ControlModifier);
+    tabs.SetCurrentIndex(0);
+    Restart();
+    QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 0);
+    Get<TWrappingTabControl>("MainPage").SetCurrentIndex(1);
+    QCOMPARE(RowText(Get<QListView>("LBIn1"), 0), QStringLiteral("stupeň Fahrenheita (°F)"));
+    QCOMPARE(RowText(Get<QListView>("LBOut1"), 0), QStringLiteral("stupeň Fahrenheita (°F)"));
+    QCOMPARE(RowText(Get<QListView>("LBIn0"), 0), QStringLiteral("metr (m)"));
+  }
+
   // The star is drawn: a starred row shows it, the others show none.
   void aStarredUnitShowsTheStar() {
     auto& input = Get<QListView>("LBIn0");
