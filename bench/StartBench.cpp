@@ -138,7 +138,12 @@ int main(int argc, char** argv) {
 
   std::vector<TProgram> programs{{"bare window", BARE_WINDOW_PATH, {}, {}, {}},
                                  {"velmora", VELMORA_PATH, {}, {}, {}}};
-  for (int other = 2; other < argc; ++other) programs.push_back({argv[other], argv[other], {}, {}, {}});
+  std::vector<std::string> labels;
+  for (int other = 2; other < argc; ++other) labels.push_back("program " + std::to_string(other - 1));
+  for (int other = 2; other < argc; ++other) {
+    std::printf("%s: %s\n", labels[static_cast<size_t>(other - 2)].c_str(), argv[other]);
+    programs.push_back({labels[static_cast<size_t>(other - 2)].c_str(), argv[other], {}, {}, {}});
+  }
   PrintLoad("before");
   bool failed = false;
   // The first start of each installs what a first start installs and brings the files into the cache.
