@@ -1,7 +1,7 @@
 // CreateExpression: one pass over the text, lexing as it goes; no token list. The four binary levels share
 // one precedence-climbing loop, so an operand costs one frame of it whatever its level, and the faults that
-// the parser finds itself travel up as values: a text that the user is still typing is refused with one
-// exception, raised at the entry point, instead of one unwinding every frame of the parse.
+// the parser finds itself travel up as values: a text that the user is still typing is refused by
+// TryCreateExpression without any exception, and by CreateExpression with one, raised at its end.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -49,7 +49,7 @@ struct TOperatorFound {
 
 // A fault found by the parser itself, raised once parsing has stopped.
 struct TFault {
-  enum TKind : std::uint8_t { Expression, Conversion, Overflow } Kind;
+  enum TKind : std::uint8_t { Expression, Conversion, Overflow } Kind = Expression;
   std::string Message;
 };
 
@@ -392,15 +392,48 @@ IValueRef TParser::ReadHexNumber() {
   return Block->MakePlain<TIntegerLiteral>(static_cast<std::int32_t>(value));
 }
 
-}  // namespace
-
-IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver) {
+// The tree of a text, or null with the fault that the parser found itself; errors of the constructors, of
+// the kind questions and of the resolver still raise.
+IValueRef Build(std::string_view text, const TIdentifierFunction& resolver, TFault& fault) {
   const char stackBase = 0;
   TParser parser(text, resolver, &stackBase);
   IValueRef root = parser.Parse();
+  if (!root) fault = parser.FaultFound();
+  return root;
+}
+
+std::string MessageOf(const TFault& fault) {
+  return fault.Kind == TFault::Overflow ? EOverflow().what() : fault.Message;
+}
+
+}  // namespace
+
+IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver) {
+  TFault fault;
+  IValueRef root = Build(text, resolver, fault);
   if (root) return root;
-  const TFault& fault = parser.FaultFound();
   if (fault.Kind == TFault::Conversion) throw EConvertError(fault.Message);
   if (fault.Kind == TFault::Overflow) throw EOverflow();
   throw EExpression(fault.Message);
+}
+
+IValueRef TryCreateExpression(std::string_view text, const TIdentifierFunction& resolver,
+                              std::string* fault) {
+  const auto refuse = [fault](std::string message) {
+    if (fault != nullptr) *fault = std::move(message);
+    return IValueRef();
+  };
+  try {
+    TFault found;
+    IValueRef root = Build(text, resolver, found);
+    return root ? root : refuse(MessageOf(found));
+  } catch (const EExpression& error) {
+    return refuse(error.what());
+  } catch (const EMathError& error) {
+    return refuse(error.what());
+  } catch (const EConvertError& error) {
+    return refuse(error.what());
+  } catch (const EListError& error) {
+    return refuse(error.what());
+  }
 }
