@@ -82,7 +82,7 @@ double TMathExpression::AsFloat() const {
       // Through the logarithm for every exponent, so the base must be positive.
       const double base = Param(0)->AsFloat();
       const double exponent = Param(1)->AsFloat();
-      if (const std::optional<double> exact = ExactWholePower(base, exponent)) return *exact;
+      if (const std::optional<double> exact = WholePower(base, exponent)) return *exact;
       return ToDouble(std::exp(static_cast<long double>(exponent) * Ln(base)));
     }
   }

@@ -84,7 +84,10 @@ class TParser {
   VELMORA_NOINLINE TOperatorFound OperatorAt(const char* position) const;
   // A node becomes part of the tree: one made elsewhere is kept by the block from now on. Until then the
   // parser alone holds it, so a node that a property selection replaces dies at once, as it would alone.
-  IValueRef Link(IValueRef node) { return node.use_count() == 0 ? node : Block->Keep(std::move(node)); }
+  IValueRef Link(IValueRef node) {
+    if (node.use_count() != 0) return Block->Keep(std::move(node));
+    return node;
+  }
 
   // The paths that do not recurse stay out of the frames of those that do, which nesting stacks up.
   VELMORA_NOINLINE std::nullptr_t Fail(TFault::TKind kind, std::string message);
@@ -310,10 +313,12 @@ IValueRef TParser::ReadNumber() {
   std::uint64_t digits = 0;
   int digitCount = 0;
   const auto readDigits = [&] {
-    for (; Pos != End && IsDigit(*Pos); ++Pos) {
-      digits = digits * 10 + static_cast<std::uint64_t>(*Pos - '0');
+    const char* digit = Pos;
+    for (; digit != End && IsDigit(*digit); ++digit) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*digit - '0');
       digitCount += digits != 0 ? 1 : 0;
     }
+    Pos = digit;
   };
   readDigits();
   const bool fraction = Current() == '.';
@@ -426,7 +431,8 @@ IValueRef TryCreateExpression(std::string_view text, const TIdentifierFunction& 
   try {
     TFault found;
     IValueRef root = Build(text, resolver, found);
-    return root ? root : refuse(MessageOf(found));
+    if (root) return root;
+    return refuse(MessageOf(found));
   } catch (const EExpression& error) {
     return refuse(error.what());
   } catch (const EMathError& error) {

@@ -1,14 +1,18 @@
-// Powers with a whole exponent that are doubles of moderate size, worked out exactly.
+// Powers with a whole exponent worked out without the logarithm, where that gives the same double.
 #pragma once
 
 #include <optional>
 
-// base^exponent for a positive base, a whole exponent from 0 to 53 and a power of at most 53 significant
-// bits between 2^-64 and 2^64: that double, multiplied out exactly; none for any other operands.
-//
-// The engine's powers are e^(exponent ln base) in extended precision, rounded to a double. For such a
-// power the logarithm and the exponential are each within a few units of the 64-bit mantissa's last place,
-// so their result lies within 2^-56 of the power, relatively, when |ln power| is at most 45, and rounds to
-// the double that the power is. This gives the same double without the two transcendental functions,
-// which cost some ten times as much as the products.
-std::optional<double> ExactWholePower(double base, double exponent);
+// The engine's powers are e^(exponent ln base) in extended precision, rounded to a double. The logarithm
+// and the exponential are each within a unit or two of the 64-bit mantissa's last place, so for a power
+// between 2^-64 and 2^64 that result lies within (3 |ln power| + 3) * 2^-63 of the true power, relatively,
+// and rounds to the same double as the true power wherever that is at least as far from the midpoint
+// between two doubles. Two cases are worked out this way, each a fraction of the cost of the two
+// transcendental functions:
+// - a whole exponent from 0 to 53 that takes a base of few significant bits to a power of at most 53: the
+//   power is a double, multiplied out exactly (POWER(2, 10), 1.5^3);
+// - the exponent 2: the square rounded once, with its exact error, which tells how far the true square
+//   lies from the midpoint (SQRT(2)^2, 0.3048^2).
+// None for a base that is not positive and finite, for any other exponent, and where the margin is too
+// small to tell.
+std::optional<double> WholePower(double base, double exponent);

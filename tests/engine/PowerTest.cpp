@@ -53,4 +53,25 @@ TEST(Power, WholePowersReadAsTheLogarithmGivesThem) {
   }
 }
 
+// Squares of bases with all 53 bits significant, as roots and unit factors have them, among them the ones
+// whose square lies near the midpoint between two doubles, where only the logarithm's answer counts.
+TEST(Power, SquaresReadAsTheLogarithmGivesThem) {
+  std::vector<std::string> bases;
+  for (int whole = 1; whole <= 2000; ++whole) {
+    bases.push_back("SQRT(" + std::to_string(whole) + ")");
+    for (const double factor : {0.0254, 0.3048, 1.609344, 0.45359237, 1e-9})
+      bases.push_back(Written(whole * factor));
+  }
+  for (const std::string& baseText : bases) {
+    SCOPED_TRACE(baseText);
+    const double base = CreateExpression(baseText)->AsFloat();
+    for (const double exponent : {2.0, 3.0}) {
+      const double expected = ByLogarithm(base, exponent);
+      const std::string exponentText = exponent == 2 ? "2" : "3";
+      EXPECT_EQ(CreateExpression("POWER(" + baseText + ", " + exponentText + ")")->AsFloat(), expected);
+      EXPECT_EQ(CreateExpression(baseText + " ^ " + exponentText)->AsFloat(), expected);
+    }
+  }
+}
+
 }  // namespace
