@@ -65,7 +65,7 @@ class TParser {
         Block(MakeNode<TNodeBlock>()) {}
 
   IValueRef Parse();
-  const TFault& FaultFound() const { return *Fault; }
+  TFault TakeFault() { return std::move(*Fault); }
 
  private:
   static std::size_t ParseRoom(const void* stackBase);
@@ -403,12 +403,12 @@ IValueRef Build(std::string_view text, const TIdentifierFunction& resolver, TFau
   const char stackBase = 0;
   TParser parser(text, resolver, &stackBase);
   IValueRef root = parser.Parse();
-  if (!root) fault = parser.FaultFound();
+  if (!root) fault = parser.TakeFault();
   return root;
 }
 
-std::string MessageOf(const TFault& fault) {
-  return fault.Kind == TFault::Overflow ? EOverflow().what() : fault.Message;
+std::string MessageOf(TFault&& fault) {
+  return fault.Kind == TFault::Overflow ? EOverflow().what() : std::move(fault.Message);
 }
 
 }  // namespace
@@ -432,7 +432,7 @@ IValueRef TryCreateExpression(std::string_view text, const TIdentifierFunction& 
     TFault found;
     IValueRef root = Build(text, resolver, found);
     if (root) return root;
-    return refuse(MessageOf(found));
+    return refuse(MessageOf(std::move(found)));
   } catch (const EExpression& error) {
     return refuse(error.what());
   } catch (const EMathError& error) {
