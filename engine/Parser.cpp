@@ -9,6 +9,7 @@
 
 #include "engine/Chars.h"
 #include "engine/ExpEval.h"
+#include "engine/Folding.h"
 #include "engine/Functions.h"
 #include "engine/Literals.h"
 #include "engine/NodeAllocator.h"
@@ -185,6 +186,7 @@ IValueRef TParser::ParseBinary(std::uint8_t minLevel) {
 }
 
 void TParser::Join(TOperator op, IValueRef& left, IValueRef& right) {
+  if (FoldOperation(op, left, right, *Block)) return;
   if (BinaryLevels[op] == RelationLevel)
     left = Block->MakePlain<TRelationalOp>(op, Link(std::move(left)), Link(std::move(right)));
   else
