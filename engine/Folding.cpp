@@ -39,7 +39,8 @@ bool IsFoldable(const IValueRef& node) {
   if (node.use_count() != 0) return false;  // a node the resolver gave
   // The classes are final and their type records exist once, so comparing the records' addresses is exact,
   // and cheaper than comparing their names.
-  const std::type_info* type = &typeid(*node);
+  const IValue& value = *node;
+  const std::type_info* type = &typeid(value);
   return type == &typeid(TFloatLiteral) || type == &typeid(TIntegerLiteral) ||
          type == &typeid(TFoldedOperation);
 }
