@@ -8,6 +8,7 @@
 #include "engine/Literals.h"
 #include "engine/NodeBlock.h"
 #include "engine/Operators.h"
+#include "engine/Platform.h"
 
 namespace {
 
@@ -69,12 +70,8 @@ double Combined(TOperator op, double left, double right) {
   }
 }
 
-}  // namespace
-
-bool FoldOperation(TOperator op, IValueRef& left, const IValueRef& right, TNodeBlock& block) {
-  if ((op != opPlus && op != opMinus && op != opMult && op != opDivide) || !IsFoldable(left) ||
-      !IsFoldable(right))
-    return false;
+// The work, kept out of the test that most operations fail, whose frame then needs no registers saved.
+VELMORA_NOINLINE bool Fold(TOperator op, IValueRef& left, const IValueRef& right, TNodeBlock& block) {
   const TExprType operandKind = CommonType(left->ExprType(), right->ExprType());
   if (OperatorKind(op, operandKind) == ttInteger) {
     std::int32_t result = 0;
@@ -87,4 +84,13 @@ bool FoldOperation(TOperator op, IValueRef& left, const IValueRef& right, TNodeB
   if (!std::isfinite(result)) return false;
   left = block.MakePlain<TFoldedOperation>(result);
   return true;
+}
+
+}  // namespace
+
+bool FoldOperation(TOperator op, IValueRef& left, const IValueRef& right, TNodeBlock& block) {
+  if ((op != opPlus && op != opMinus && op != opMult && op != opDivide) || !IsFoldable(left) ||
+      !IsFoldable(right))
+    return false;
+  return Fold(op, left, right, block);
 }
