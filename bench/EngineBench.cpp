@@ -18,15 +18,24 @@ constexpr double kAim = 10.0;
 constexpr std::size_t kSmallStack = 1024 * 1024;
 constexpr std::size_t kDeepNesting = 100000;
 
+// As a keystroke builds the input: a text still incomplete gives its fault, not a value.
 void Velmora(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) benchmark::DoNotOptimize(CreateExpression(text)->AsString());
+  std::string fault;
+  for (auto _ : state) {
+    const IValueRef root = TryCreateExpression(text, {}, &fault);
+    benchmark::DoNotOptimize(root ? root->AsString() : fault);
+  }
 }
 
 void MuParser(benchmark::State& state, const std::string& text) {
   mu::Parser parser;
   for (auto _ : state) {
     parser.SetExpr(text);  // the parsing itself happens in the first Eval after SetExpr
-    benchmark::DoNotOptimize(parser.Eval());
+    try {
+      benchmark::DoNotOptimize(parser.Eval());
+    } catch (const mu::Parser::exception_type& error) {
+      benchmark::DoNotOptimize(error.GetMsg());
+    }
   }
 }
 

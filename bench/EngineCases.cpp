@@ -30,6 +30,7 @@ std::vector<TEngineCase> SideBySideCases() {
       {"temperature", "(373.15-273.15)*9/5+32", "(373.15-273.15)*9/5+32"},
       {"functions", "SIN(PI/6)+SQRT(2)^2", "sin(_pi/6)+sqrt(2)^2"},
       {"power", "POWER(2,10)", "2^10"},
+      {"incomplete", "(373.15-273.15)*9/", "(373.15-273.15)*9/"},
       Repeated("200 characters", "(12.5*3-4/8+SQRT(2)*SIN(0.5))", "(12.5*3-4/8+sqrt(2)*sin(0.5))", 200),
       {"10 KB sum", sum, sum},
   };

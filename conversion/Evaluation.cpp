@@ -37,12 +37,14 @@ QByteArray Encoded(const QString& normalised) {
   return *bytes;
 }
 
+// Most texts that do not build are ones the user is still typing, a keystroke at a time: the engine
+// reports those without an exception of its own.
 IValueRef Built(const QByteArray& bytes, const QString& normalised) {
-  try {
-    return CreateExpression(bytes.toStdString());
-  } catch (const std::exception& error) {
-    throw EEvaluation({TKind::DoesNotBuild, normalised, FromCodePage(error.what())});
-  }
+  std::string fault;
+  IValueRef root = TryCreateExpression(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), {}, &fault);
+  if (!root) throw EEvaluation({TKind::DoesNotBuild, normalised, FromCodePage(fault)});
+  return root;
 }
 
 // An Integer operation of the read wrapped: its true value is not the one read.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // A UTF-16 code unit as the classes below see it: every unit beyond ASCII belongs to none of them.
 inline char AsciiOnly(char16_t c) {
@@ -55,4 +56,13 @@ inline std::string AsciiUpper(std::string text) {
 inline std::string AsciiLower(std::string text) {
   for (char& c : text) c = AsciiLower(c);
   return text;
+}
+
+// Whether two texts are equal, compared in line: for names of a few letters, as the operator words and the
+// built-in functions have, a call of memcmp costs more than the comparison.
+constexpr bool SameShortText(std::string_view first, std::string_view second) {
+  if (first.size() != second.size()) return false;
+  for (std::size_t i = 0; i < first.size(); ++i)
+    if (first[i] != second[i]) return false;
+  return true;
 }

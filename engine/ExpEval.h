@@ -214,6 +214,11 @@ using TIdentifierFunction = std::function<IValueRef(const std::string& name, TPa
 // of the tree, also those that a resolver gave, live as long as a reference to its root.
 IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver = {});
 
+// The same tree for a text that may well be faulty, as one the user is still typing: a text that
+// CreateExpression refuses gives a null reference here, and the message it raises in fault (when not
+// null), without raising. Only errors that are not the engine's own, such as a resolver's, still raise.
+IValueRef TryCreateExpression(std::string_view text, const TIdentifierFunction& resolver, std::string* fault);
+
 // How many Integer operations of this thread have wrapped so far. Integers wrap as they always do; a
 // caller that needs true values compares the count before and after a read.
 std::uint64_t IntegerWraps();

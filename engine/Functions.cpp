@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Chars.h"
 #include "engine/NodeAllocator.h"
 #include "engine/NodeBlock.h"
 
@@ -96,7 +97,8 @@ class TFunctionIndex {
   // The slot that holds name, or else the free slot where it belongs.
   constexpr std::size_t SlotOf(std::string_view name) const {
     std::size_t slot = Home(name);
-    while (Slots[slot].Kind != TFunctionKind::None && Slots[slot].Name != name) slot = (slot + 1) % Size;
+    while (Slots[slot].Kind != TFunctionKind::None && !SameShortText(Slots[slot].Name, name))
+      slot = (slot + 1) % Size;
     return slot;
   }
 

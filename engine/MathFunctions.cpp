@@ -3,6 +3,7 @@
 
 #include "engine/ExtendedMath.h"
 #include "engine/Functions.h"
+#include "engine/WholePower.h"
 
 namespace {
 
@@ -79,9 +80,10 @@ double TMathExpression::AsFloat() const {
     }
     case mfPower: {
       // Through the logarithm for every exponent, so the base must be positive.
-      const long double base = Param(0)->AsFloat();
-      const long double exponent = Param(1)->AsFloat();
-      return ToDouble(std::exp(exponent * Ln(base)));
+      const double base = Param(0)->AsFloat();
+      const double exponent = Param(1)->AsFloat();
+      if (const std::optional<double> exact = WholePower(base, exponent)) return *exact;
+      return ToDouble(std::exp(static_cast<long double>(exponent) * Ln(base)));
     }
   }
   return TExpression::AsFloat();

@@ -68,6 +68,7 @@ inline TOperatorAt OperatorAt(std::string_view text) {
   // The words in the order they are tried; a two-letter word matches the first one it begins.
   constexpr std::array<TOperator, 8> words = {opNot, opDiv, opMod, opAnd, opShl, opShr, opOr, opXor};
   for (const TOperator op : words)
-    if (OperatorTexts[op].starts_with(std::string_view(word, length))) return {op, length};
+    if (SameShortText(OperatorTexts[op].substr(0, length), std::string_view(word, length)))
+      return {op, length};
   return {};
 }

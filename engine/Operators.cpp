@@ -1,6 +1,7 @@
 #include "engine/Operators.h"
 
 #include "engine/CheckedArithmetic.h"
+#include "engine/WholePower.h"
 
 #include <cmath>
 #include <deque>
@@ -75,6 +76,7 @@ std::uint32_t Bits(std::int32_t value) {
 double Power(double base, double exponent) {
   if (base == 0) throw EZeroDivide();
   if (base < 0) throw EInvalidOp();
+  if (const std::optional<double> exact = WholePower(base, exponent)) return *exact;
   const long double power =
       std::exp(static_cast<long double>(exponent) * std::log(static_cast<long double>(base)));
   return Checked(static_cast<double>(power), base, exponent);
@@ -216,7 +218,7 @@ TExprType TUnaryOp::ExprType() const {
   return Kind != KindRefused ? static_cast<TExprType>(Kind) : OperatorType(Operator, OperandKind);
 }
 
-TBinaryNode::TBinaryNode(TOperator op, IValueRef left, IValueRef right, bool relational)
+TBinaryNode::TBinaryNode(TOperator op, IValueRef&& left, IValueRef&& right, bool relational)
     : Left(std::move(left)),
       Right(std::move(right)),
       Operator(op),

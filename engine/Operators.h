@@ -43,7 +43,7 @@ class TBinaryNode : public TExpression {
   std::uint8_t KindOrRefused() const { return Kind; }
 
  protected:
-  TBinaryNode(TOperator op, IValueRef left, IValueRef right, bool relational);
+  TBinaryNode(TOperator op, IValueRef&& left, IValueRef&& right, bool relational);
   static TBinaryNode* AsBinaryNode(IValue* value);
 
   IValueRef Left;

@@ -1,7 +1,7 @@
 // CreateExpression: one pass over the text, lexing as it goes; no token list. The four binary levels share
 // one precedence-climbing loop, so an operand costs one frame of it whatever its level, and the faults that
-// the parser finds itself travel up as values: a text that the user is still typing is refused with one
-// exception, raised at the entry point, instead of one unwinding every frame of the parse.
+// the parser finds itself travel up as values: a text that the user is still typing is refused by
+// TryCreateExpression without any exception, and by CreateExpression with one, raised at its end.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "engine/Chars.h"
 #include "engine/ExpEval.h"
+#include "engine/Folding.h"
 #include "engine/Functions.h"
 #include "engine/Literals.h"
 #include "engine/NodeAllocator.h"
@@ -49,7 +50,7 @@ struct TOperatorFound {
 
 // A fault found by the parser itself, raised once parsing has stopped.
 struct TFault {
-  enum TKind : std::uint8_t { Expression, Conversion, Overflow } Kind;
+  enum TKind : std::uint8_t { Expression, Conversion, Overflow } Kind = Expression;
   std::string Message;
 };
 
@@ -65,7 +66,7 @@ class TParser {
         Block(MakeNode<TNodeBlock>()) {}
 
   IValueRef Parse();
-  const TFault& FaultFound() const { return *Fault; }
+  TFault TakeFault() { return std::move(*Fault); }
 
  private:
   static std::size_t ParseRoom(const void* stackBase);
@@ -84,7 +85,10 @@ class TParser {
   VELMORA_NOINLINE TOperatorFound OperatorAt(const char* position) const;
   // A node becomes part of the tree: one made elsewhere is kept by the block from now on. Until then the
   // parser alone holds it, so a node that a property selection replaces dies at once, as it would alone.
-  IValueRef Link(IValueRef node) { return node.use_count() == 0 ? node : Block->Keep(std::move(node)); }
+  IValueRef Link(IValueRef node) {
+    if (node.use_count() != 0) return Block->Keep(std::move(node));
+    return node;
+  }
 
   // The paths that do not recurse stay out of the frames of those that do, which nesting stacks up.
   VELMORA_NOINLINE std::nullptr_t Fail(TFault::TKind kind, std::string message);
@@ -182,6 +186,7 @@ IValueRef TParser::ParseBinary(std::uint8_t minLevel) {
 }
 
 void TParser::Join(TOperator op, IValueRef& left, IValueRef& right) {
+  if (FoldOperation(op, left, right, *Block)) return;
   if (BinaryLevels[op] == RelationLevel)
     left = Block->MakePlain<TRelationalOp>(op, Link(std::move(left)), Link(std::move(right)));
   else
@@ -310,10 +315,12 @@ IValueRef TParser::ReadNumber() {
   std::uint64_t digits = 0;
   int digitCount = 0;
   const auto readDigits = [&] {
-    for (; Pos != End && IsDigit(*Pos); ++Pos) {
-      digits = digits * 10 + static_cast<std::uint64_t>(*Pos - '0');
+    const char* digit = Pos;
+    for (; digit != End && IsDigit(*digit); ++digit) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*digit - '0');
       digitCount += digits != 0 ? 1 : 0;
     }
+    Pos = digit;
   };
   readDigits();
   const bool fraction = Current() == '.';
@@ -392,15 +399,49 @@ IValueRef TParser::ReadHexNumber() {
   return Block->MakePlain<TIntegerLiteral>(static_cast<std::int32_t>(value));
 }
 
-}  // namespace
-
-IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver) {
+// The tree of a text, or null with the fault that the parser found itself; errors of the constructors, of
+// the kind questions and of the resolver still raise.
+IValueRef Build(std::string_view text, const TIdentifierFunction& resolver, TFault& fault) {
   const char stackBase = 0;
   TParser parser(text, resolver, &stackBase);
   IValueRef root = parser.Parse();
+  if (!root) fault = parser.TakeFault();
+  return root;
+}
+
+std::string MessageOf(TFault&& fault) {
+  return fault.Kind == TFault::Overflow ? EOverflow().what() : std::move(fault.Message);
+}
+
+}  // namespace
+
+IValueRef CreateExpression(std::string_view text, const TIdentifierFunction& resolver) {
+  TFault fault;
+  IValueRef root = Build(text, resolver, fault);
   if (root) return root;
-  const TFault& fault = parser.FaultFound();
   if (fault.Kind == TFault::Conversion) throw EConvertError(fault.Message);
   if (fault.Kind == TFault::Overflow) throw EOverflow();
   throw EExpression(fault.Message);
+}
+
+IValueRef TryCreateExpression(std::string_view text, const TIdentifierFunction& resolver,
+                              std::string* fault) {
+  const auto refuse = [fault](std::string message) {
+    if (fault != nullptr) *fault = std::move(message);
+    return IValueRef();
+  };
+  try {
+    TFault found;
+    IValueRef root = Build(text, resolver, found);
+    if (root) return root;
+    return refuse(MessageOf(std::move(found)));
+  } catch (const EExpression& error) {
+    return refuse(error.what());
+  } catch (const EMathError& error) {
+    return refuse(error.what());
+  } catch (const EConvertError& error) {
+    return refuse(error.what());
+  } catch (const EListError& error) {
+    return refuse(error.what());
+  }
 }

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -24,11 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   text = text.substr(0, text.find('\0'));  // the engine reads up to the first zero, as a C string would end
 
   IValueRef root;
+  std::string raised;
   try {
     root = CreateExpression(text);
-  } catch (const std::exception&) {
-    return 0;
+  } catch (const std::exception& error) {
+    raised = error.what();
   }
+  // Both entry points refuse the same texts, with the same message.
+  std::string fault;
+  const IValueRef tried = TryCreateExpression(text, {}, &fault);
+  if (!tried != !root || (!root && fault != raised)) std::abort();
+  if (!root) return 0;
   Attempt([&] { root->ExprType(); });
   Attempt([&] { root->ValidParameters(); });
   Attempt([&] { root->AsString(); });
