@@ -31,6 +31,7 @@ class QMenu;
 class QPushButton;
 class TCategoryPage;
 class TExpressionPicker;
+class TFittingScrollArea;
 class THelpWindow;
 class TInputEdit;
 class TWrappingTabControl;
@@ -101,6 +102,9 @@ class TFMain : public QMainWindow {
   bool SaveChangesFirst();
   void CollectParams();
   void MoveOntoAScreen(const QPoint& place);
+  void FitToScreen();
+  void KeepOnScreen();
+  void FitToScreenWhenShown();
   TCategoryPage* ActivePage() const;
   int Scaled(int designPixels) const;
   QLineEdit* FocusedEdit() const;
@@ -147,6 +151,7 @@ class TFMain : public QMainWindow {
   TCatalogueDocument FDocument;
   bool FShown = false;
 
+  TFittingScrollArea* FControlsArea = nullptr;
   TWrappingTabControl* MainPage = nullptr;
   QFrame* pnData = nullptr;
   QLabel* lbIn = nullptr;

@@ -1,0 +1,34 @@
+// The window on its screen: the least size the screen holds, and the window wholly on it.
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+#include "window/FittingScrollArea.h"
+#include "window/Main.h"
+#include "window/ScreenPlacement.h"
+
+// The controls ask for the room they need, and scroll within what the screen leaves them beside the frame
+// and the menu.
+void TFMain::FitToScreen() {
+  const QSize room = screen()->availableGeometry().size().shrunkBy(FrameMarginsOf(*this));
+  FControlsArea->SetRoom(room - QSize(0, menuBar()->sizeHint().height()));
+}
+
+// A size saved on a larger screen, or a place near the edge of this one, would leave part of the window,
+// and the controls there, out of reach.
+void TFMain::KeepOnScreen() {
+  const QMargins frame = FrameMarginsOf(*this);
+  const QRect placed = PlacedWithin(QRect(pos(), size().grownBy(frame)), screen()->availableGeometry());
+  resize(placed.size().shrunkBy(frame));
+  move(placed.topLeft());
+}
+
+// Framed, the window knows its real frame; moved to another screen, it fits that one.
+void TFMain::FitToScreenWhenShown() {
+  FitToScreen();
+  KeepOnScreen();
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+    FitToScreen();
+    KeepOnScreen();
+  });
+}
