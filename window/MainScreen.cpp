@@ -23,12 +23,10 @@ void TFMain::KeepOnScreen() {
   move(placed.topLeft());
 }
 
-// Framed, the window knows its real frame; moved to another screen, it fits that one.
+// Framed, the window knows its real frame. Moved to another screen, it asks no more than that one holds; it
+// stays where the user moves it.
 void TFMain::FitToScreenWhenShown() {
   FitToScreen();
   KeepOnScreen();
-  connect(windowHandle(), &QWindow::screenChanged, this, [this] {
-    FitToScreen();
-    KeepOnScreen();
-  });
+  connect(windowHandle(), &QWindow::screenChanged, this, &TFMain::FitToScreen);
 }

@@ -1,11 +1,7 @@
 // A small screen, or a large scale: the window fits the screen, and every control can be brought into
 // sight. CTest runs this program on screens given to the offscreen platform; VELMORA_TEST_SCREEN names the
 // logical size the run expects, so that a screen the platform did not take fails instead of passing.
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QListView>
+#include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -13,6 +9,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "window/Main.h"
+#include "window/ScreenPlacement.h"
 
 namespace {
 
@@ -112,6 +109,31 @@ class SmallScreenTest : public QObject {
     }
     for (const char* name : {"edIn", "btExit", "cbEval", "cb_prec"})
       QVERIFY2(reached.contains(QLatin1String(name)), name);
+  }
+
+  // The available area need not start at the origin: a panel above it, a second screen beside the first.
+  void placedWithinKeepsTheFrameWhole_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen(0, 30, 1024, 570);
+    const QRect second(1280, 0, 640, 400);
+    QTest::newRow("within stays") << QRect(40, 40, 500, 400) << screen << QRect(40, 40, 500, 400);
+    QTest::newRow("over the right and the bottom")
+        << QRect(700, 400, 500, 400) << screen << QRect(524, 200, 500, 400);
+    QTest::newRow("above the panel, left of the screen")
+        << QRect(-80, 0, 500, 400) << screen << QRect(0, 30, 500, 400);
+    QTest::newRow("taller than the screen") << QRect(40, 40, 500, 900) << screen << QRect(40, 30, 500, 570);
+    QTest::newRow("larger every way") << QRect(300, 200, 5000, 5000) << screen << screen;
+    QTest::newRow("on the second screen")
+        << QRect(1700, 100, 300, 350) << second << QRect(1620, 50, 300, 350);
+    QTest::newRow("on the second screen, from the first") << QRect(40, 40, 800, 600) << second << second;
+  }
+
+  void placedWithinKeepsTheFrameWhole() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QTEST(PlacedWithin(frame, available), "placed");
   }
 
   // A size and a place saved on a larger screen come back within this one: the window whole on it.
