@@ -16,6 +16,7 @@
 
 class QAction;
 class QKeyEvent;
+class QResizeEvent;
 class QActionGroup;
 class QListWidgetItem;
 class QTimer;
@@ -82,6 +83,7 @@ class TFMain : public QMainWindow {
   void actAllUnitsExecute();
 
  protected:
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

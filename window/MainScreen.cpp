@@ -1,5 +1,6 @@
 // The window on its screen: the least size the screen holds, and the window wholly on it.
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -29,4 +30,16 @@ void TFMain::FitToScreenWhenShown() {
   FitToScreen();
   KeepOnScreen();
   connect(windowHandle(), &QWindow::screenChanged, this, &TFMain::FitToScreen);
+}
+
+// Grown to its least size, the window was made larger by its layout for what the controls need (the list of
+// matches, more rows of tabs), never by the user: near the foot of the screen it then moves up to stay whole
+// on it. A size the user gives the window leaves it where the user put it.
+void TFMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize now = event->size();
+  const QSize before = event->oldSize();
+  const bool grownToLeast = (now.height() > before.height() && now.height() == minimumHeight()) ||
+                            (now.width() > before.width() && now.width() == minimumWidth());
+  if (isVisible() && grownToLeast) KeepOnScreen();
 }

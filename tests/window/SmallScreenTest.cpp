@@ -2,6 +2,7 @@
 // sight. CTest runs this program on screens given to the offscreen platform; VELMORA_TEST_SCREEN names the
 // logical size the run expects, so that a screen the platform did not take fails instead of passing.
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -109,6 +110,21 @@ class SmallScreenTest : public QObject {
     }
     for (const char* name : {"edIn", "btExit", "cbEval", "cb_prec"})
       QVERIFY2(reached.contains(QLatin1String(name)), name);
+  }
+
+  // The list of matches makes the window taller; at the foot of the screen it moves up to stay whole on it.
+  void theMatchesKeepTheWindowOnTheScreen() {
+    TAppFixture fixture;
+    fixture.State()->setValue(QStringLiteral("Top"), 350);
+    TFMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClicks(&Find<QLineEdit>(window, QStringLiteral("edSearch")), QStringLiteral("stupen"));
+    QVERIFY(Find<QWidget>(window, QStringLiteral("lbFound")).isVisible());
+    // Once the window has laid out the list.
+    QTest::qWait(200);
+    QVERIFY2(Available(window).contains(window.frameGeometry()),
+             qPrintable(Text(window.frameGeometry()) + QStringLiteral(" on ") + Text(Available(window))));
   }
 
   // The available area need not start at the origin: a panel above it, a second screen beside the first.
