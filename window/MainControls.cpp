@@ -149,7 +149,7 @@ void TFMain::CreateMenus() {
 }
 
 void TFMain::CreateControls() {
-  FControlsArea = Named(new TFittingScrollArea, "FControlsArea");
+  FControlsArea = Named(new TFittingScrollArea, "ControlsArea");
   MainPage = Named(new TWrappingTabControl, "MainPage", hcMainWindow);
   QWidget* panel = CreateDataPanel();
   MainPage->SetRowWidth(panel->sizeHint().width());
