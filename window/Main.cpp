@@ -56,8 +56,10 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent) {
   // Creation errors go to the general report like those of any handler; the window is created all the same.
   RunReportingErrors([this] { FormCreate(); });
   // The designed size is where the window opens and the least it takes; a larger one gives the lists room.
-  // The size the user left it at comes back, never below the least.
+  // The size the user left it at comes back, never below the least nor beyond the screen.
+  FitToScreen();
   resize(QSize(Params.Width, Params.Height).expandedTo(minimumSizeHint()));
+  KeepOnScreen();
 }
 
 TFMain::~TFMain() {
@@ -87,6 +89,7 @@ void TFMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (FShown) return;
   FShown = true;
+  FitToScreenWhenShown();
   FormShow();
 }
 

@@ -16,6 +16,7 @@
 
 class QAction;
 class QKeyEvent;
+class QResizeEvent;
 class QActionGroup;
 class QListWidgetItem;
 class QTimer;
@@ -31,6 +32,7 @@ class QMenu;
 class QPushButton;
 class TCategoryPage;
 class TExpressionPicker;
+class TFittingScrollArea;
 class THelpWindow;
 class TInputEdit;
 class TWrappingTabControl;
@@ -81,6 +83,7 @@ class TFMain : public QMainWindow {
   void actAllUnitsExecute();
 
  protected:
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -101,6 +104,9 @@ class TFMain : public QMainWindow {
   bool SaveChangesFirst();
   void CollectParams();
   void MoveOntoAScreen(const QPoint& place);
+  void FitToScreen();
+  void KeepOnScreen();
+  void FitToScreenWhenShown();
   TCategoryPage* ActivePage() const;
   int Scaled(int designPixels) const;
   QLineEdit* FocusedEdit() const;
@@ -150,6 +156,7 @@ class TFMain : public QMainWindow {
   TCatalogueDocument FDocument;
   bool FShown = false;
 
+  TFittingScrollArea* FControlsArea = nullptr;
   TWrappingTabControl* MainPage = nullptr;
   QFrame* pnData = nullptr;
   QLabel* lbIn = nullptr;

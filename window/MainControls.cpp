@@ -4,6 +4,7 @@
 #include "help/HelpWindow.h"
 #include "ui/ErrorReport.h"
 #include "window/ExpressionPicker.h"
+#include "window/FittingScrollArea.h"
 #include "window/InputEdit.h"
 #include "window/LanguageMenu.h"
 #include "window/RatesCommand.h"
@@ -148,18 +149,18 @@ void TFMain::CreateMenus() {
 }
 
 void TFMain::CreateControls() {
-  auto* central = new QWidget;
+  FControlsArea = Named(new TFittingScrollArea, "ControlsArea");
   MainPage = Named(new TWrappingTabControl, "MainPage", hcMainWindow);
   QWidget* panel = CreateDataPanel();
   MainPage->SetRowWidth(panel->sizeHint().width());
 
-  auto* layout = new QVBoxLayout(central);
+  QVBoxLayout* layout = FControlsArea->ContentLayout();
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(Scaled(4));
   layout->addWidget(CreateSearchBar());
   layout->addWidget(MainPage);
   layout->addWidget(panel);
-  setCentralWidget(central);
+  setCentralWidget(FControlsArea);
   UpdateEditActions();
 }
 

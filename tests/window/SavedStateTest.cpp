@@ -53,15 +53,17 @@ class SavedStateTest : public QObject {
       ChooseRow(Find<QListView>(first, QStringLiteral("LBOut1")), 1);
       Find<QComboBox>(first, QStringLiteral("cb_prec")).setCurrentIndex(3);
       Find<QLineEdit>(first, QStringLiteral("edIn")).setText(QStringLiteral("2,5"));
-      first.move(300, 200);
+      // A place where the larger window still lies wholly on the test's screen, so that it comes back as
+      // left.
+      first.move(100, 60);
       size = first.size() + QSize(120, 80);
       first.resize(size);
       QVERIFY(first.close());
     }
     const auto state = fixture.State();
     QCOMPARE(state->value(QStringLiteral("NameFile")).toString(), file);
-    QCOMPARE(state->value(QStringLiteral("Top")).toInt(), 200);
-    QCOMPARE(state->value(QStringLiteral("Left")).toInt(), 300);
+    QCOMPARE(state->value(QStringLiteral("Top")).toInt(), 60);
+    QCOMPARE(state->value(QStringLiteral("Left")).toInt(), 100);
     QCOMPARE(state->value(QStringLiteral("TabIndex")).toInt(), 1);
     QCOMPARE(state->value(QStringLiteral("BoxIn")).toInt(), 2);
     QCOMPARE(state->value(QStringLiteral("BoxOut")).toInt(), 1);
@@ -75,7 +77,7 @@ class SavedStateTest : public QObject {
     QCOMPARE(shown.In, 2);
     QCOMPARE(shown.Out, 1);
     QCOMPARE(shown.Precision, 3);
-    QCOMPARE(second.pos(), QPoint(300, 200));
+    QCOMPARE(second.pos(), QPoint(100, 60));
     QCOMPARE(second.size(), size);
     QCOMPARE(Find<QLineEdit>(second, QStringLiteral("edIn")).text(), QStringLiteral("2,5"));
     QCOMPARE(Find<QLineEdit>(second, QStringLiteral("edOut")).text(), QStringLiteral("2500,00"));
