@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
 
 #include "conversion/AtomicWrite.h"
 #include "conversion/CodePage.h"
 #include "conversion/FileError.h"
+#include "conversion/FoldedName.h"
 
 namespace {
 
@@ -108,38 +108,6 @@ bool IsHeader(QByteArrayView line) {
 
 QByteArrayView HeaderName(QByteArrayView header) {
   return Trimmed(header.sliced(1, header.size() - 2));
-}
-
-// A unit's name as name lookup compares it: equal, and hashed alike, exactly when the names' NameKeys are
-// equal, without making a folded copy of each name. Folding goes code point by code point, one to one, so
-// comparing without regard to case is comparing the folded names.
-struct TFoldedName {
-  QStringView Name;
-
-  bool operator==(const TFoldedName& other) const {
-    return Name.compare(other.Name, Qt::CaseInsensitive) == 0;
-  }
-};
-
-size_t qHash(const TFoldedName& key, size_t seed) {
-  // The folded name hashed at once, which is several times faster than combining letter by letter.
-  QVarLengthArray<char16_t, 128> folded;
-  const QStringView name = key.Name;
-  for (qsizetype i = 0; i < name.size(); ++i) {
-    const char16_t unit = name[i].unicode();
-    if (unit < 128) {
-      folded.append(unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit);
-    } else if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-      const char32_t point = QChar::toCaseFolded(QChar::surrogateToUcs4(name[i], name[i + 1]));
-      folded.append(QChar::highSurrogate(point));
-      folded.append(QChar::lowSurrogate(point));
-      ++i;
-    } else {
-      folded.append(QChar(unit).toCaseFolded().unicode());
-    }
-  }
-  if (folded.isEmpty()) return seed;
-  return qHashBits(folded.data(), static_cast<size_t>(folded.size()) * sizeof(char16_t), seed);
 }
 
 // False when every unit has a name of its own to name lookup, true when two may share one. The names'

@@ -50,11 +50,21 @@ QString UnitSymbol(QStringView name) {
 
 QStringList UnitSymbols(QStringView name) {
   QStringList symbols;
-  const QStringView inside = TrailingParentheses(name);
-  if (inside.isNull()) return symbols;
-  for (const QStringView part : inside.split(u','))
-    if (!part.trimmed().isEmpty()) symbols << part.trimmed().toString();
+  for (const QStringView symbol : UnitSymbolViews(name)) symbols << symbol.toString();
   return symbols;
+}
+
+QVarLengthArray<QStringView, 4> UnitSymbolViews(QStringView name) {
+  QVarLengthArray<QStringView, 4> symbols;
+  QStringView rest = TrailingParentheses(name);
+  if (rest.isNull()) return symbols;
+  while (true) {
+    const qsizetype comma = rest.indexOf(u',');
+    const QStringView part = (comma < 0 ? rest : rest.first(comma)).trimmed();
+    if (!part.isEmpty()) symbols.append(part);
+    if (comma < 0) return symbols;
+    rest = rest.sliced(comma + 1);
+  }
 }
 
 QList<int> TSearchHits::UnitsIn(int category) const {
