@@ -49,11 +49,15 @@ std::string ToCodePage(QStringView text) {
 }
 
 QString FromCodePage(QByteArrayView bytes) {
-  const QString& characters = Characters();
   QString text(bytes.size(), Qt::Uninitialized);
-  QChar* next = text.data();
-  for (const char byte : bytes) *next++ = characters[static_cast<uchar>(byte)];
+  FromCodePage(bytes, text.data());
   return text;
+}
+
+QChar* FromCodePage(QByteArrayView bytes, QChar* out) {
+  const QChar* const characters = Characters().constData();
+  for (const char byte : bytes) *out++ = characters[static_cast<uchar>(byte)];
+  return out;
 }
 
 std::optional<QByteArray> ToCodePageExactly(QStringView text) {
