@@ -53,17 +53,26 @@ QStringView TNameTable::Tail(const TStart& start) const {
 QList<TNameMatch> TNameTable::Matches(QStringView typed) const {
   const QString key = SearchKey(typed);
   const QStringView exact = typed.trimmed();
-  QList<TNameMatch> found;
-  for (const int entry : FByName.values(key))
-    found.append({entry, FNames[entry] == exact ? TMatchRank::ExactName : TMatchRank::Name});
+  // The names that start with the key lie together; with them the list is made at its size at once.
+  auto start = FStarts.end();
+  auto end = FStarts.end();
   if (!key.isEmpty()) {
-    for (const int entry : FBySymbol.values(key))
+    start = std::lower_bound(FStarts.begin(), FStarts.end(), QStringView(key),
+                             [this](const TStart& a, QStringView k) { return Tail(a) < k; });
+    end = std::find_if_not(start, FStarts.end(),
+                           [this, &key](const TStart& s) { return Tail(s).startsWith(key); });
+  }
+  QList<TNameMatch> found;
+  found.reserve(end - start + FByName.count(key) + FBySymbol.count(key) + FByFirstWord.count(key));
+  for (auto [at, last] = FByName.equal_range(key); at != last; ++at)
+    found.append({*at, FNames[*at] == exact ? TMatchRank::ExactName : TMatchRank::Name});
+  if (!key.isEmpty()) {
+    for (auto [at, last] = FBySymbol.equal_range(key); at != last; ++at)
       found.append(
-          {entry, UnitSymbols(FNames[entry]).contains(exact) ? TMatchRank::ExactSymbol : TMatchRank::Symbol});
-    for (const int entry : FByFirstWord.values(key)) found.append({entry, TMatchRank::FirstWord});
-    auto start = std::lower_bound(FStarts.begin(), FStarts.end(), QStringView(key),
-                                  [this](const TStart& a, QStringView k) { return Tail(a) < k; });
-    for (; start != FStarts.end() && Tail(*start).startsWith(key); ++start)
+          {*at, UnitSymbolViews(FNames[*at]).contains(exact) ? TMatchRank::ExactSymbol : TMatchRank::Symbol});
+    for (auto [at, last] = FByFirstWord.equal_range(key); at != last; ++at)
+      found.append({*at, TMatchRank::FirstWord});
+    for (; start != end; ++start)
       found.append({start->Entry, start->Offset == 0 ? TMatchRank::NameStart : TMatchRank::WordStart});
   }
   // Each entry once, by its best rank.
