@@ -1,6 +1,7 @@
 #include "conversion/UnitSearch.h"
 
 #include <QChar>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -44,10 +45,9 @@ QString SearchKey(QStringView text) {
   const auto inTable = [](QChar c) { return c.unicode() < KeyTableEnd; };
   if (!std::all_of(text.begin(), text.end(), inTable)) return UnsimplifiedKey(text).simplified();
   const std::array<QString, KeyTableEnd>& keys = CharacterKeys();
-  QString key;
-  key.reserve(text.size());
-  for (const QChar c : text) key += keys[c.unicode()];
-  return key.simplified();
+  QVarLengthArray<QChar, 128> key;
+  for (const QChar c : text) key.append(keys[c.unicode()].constData(), keys[c.unicode()].size());
+  return QStringView(key.constData(), key.size()).toString().simplified();
 }
 
 bool MatchesSearch(QStringView name, QStringView typed) {

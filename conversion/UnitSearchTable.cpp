@@ -2,7 +2,10 @@
 
 #include "conversion/UnitSearch.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -29,9 +32,10 @@ void TNameTable::Add(const QString& name) {
   FKeys << key;
   FByName.insert(key, entry);
   if (FWithSymbols) {
-    QStringList symbolKeys;
-    for (const QString& symbol : UnitSymbols(name)) symbolKeys << SearchKey(symbol);
-    symbolKeys.removeDuplicates();
+    QVarLengthArray<QString, 4> symbolKeys;
+    for (const QStringView symbol : UnitSymbolViews(name))
+      if (QString symbolKey = SearchKey(symbol); !symbolKeys.contains(symbolKey))
+        symbolKeys.append(std::move(symbolKey));
     for (const QString& symbolKey : symbolKeys) FBySymbol.insert(symbolKey, entry);
   }
   const QStringView firstWord = FirstWordOf(key);
@@ -42,8 +46,13 @@ void TNameTable::Add(const QString& name) {
 }
 
 void TNameTable::Finish() {
+  // Compared as the standard library compares UTF-16, by code unit as QStringView does, and inline.
+  const auto tail = [this](const TStart& start) {
+    const QStringView view = Tail(start);
+    return std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size()));
+  };
   std::sort(FStarts.begin(), FStarts.end(),
-            [this](const TStart& a, const TStart& b) { return Tail(a) < Tail(b); });
+            [&tail](const TStart& a, const TStart& b) { return tail(a) < tail(b); });
 }
 
 QStringView TNameTable::Tail(const TStart& start) const {
