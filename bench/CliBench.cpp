@@ -3,6 +3,7 @@
 // the file with cat. The rounds are interleaved, so that a busy machine disturbs every case alike, and each
 // figure is the median of the rounds; the ratios compare CPU time (user and system), which other work on
 // the machine disturbs less than wall time. Then the heap a catalogue of 100,000 units holds per unit.
+// Usage: cli_bench [PATH-OF-velmora-cli]
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
@@ -144,7 +145,8 @@ int main(int argc, char** argv) {
   // with "." for decimals in the C locale.
   const TIsolatedFolders folders;
   qputenv("LC_ALL", "C");
-  const std::string cli = VELMORA_CLI;
+  // Another build of the tool, given as the argument, is measured in its place: an earlier one, to compare.
+  const std::string cli = argc > 1 ? argv[1] : VELMORA_CLI;
 
   const QString batch = folders.FilePath(QStringLiteral("batch.txt"));
   const QString unitsBatch = folders.FilePath(QStringLiteral("units-batch.txt"));
