@@ -171,14 +171,17 @@ TGroups FirstOfEachName(const TGroups& groups) {
 // with different words share in a category ("US" in "galon (US, gal)" and "gill (US)") marks a system of
 // units, and typing it is meant to list them all. Units whose names start alike (the US and the UK
 // "tekutá unce") are variants of one unit, and a part they share is a symbol that cannot tell them apart.
-QSet<QString> Qualifiers(const TGroups& groups) {
-  QSet<QString> qualifiers;
+QSet<QStringView> Qualifiers(const TGroups& groups) {
+  QSet<QStringView> qualifiers;
   for (const TGroupRec& group : groups) {
     // Each part with the first word of the first unit's name that holds it.
-    QHash<QString, QString> firstWords;
+    QHash<QStringView, QStringView> firstWords;
+    firstWords.reserve(group.Units.size());
     for (const TDataRec& unit : group.Units) {
-      const QString firstWord = unit.Name.section(u' ', 0, 0);
-      for (const QString& part : UnitSymbols(unit.Name)) {
+      const QStringView name = unit.Name;
+      const qsizetype space = name.indexOf(u' ');
+      const QStringView firstWord = name.first(space < 0 ? name.size() : space);
+      for (const QStringView part : UnitSymbolViews(name)) {
         const auto earlier = firstWords.constFind(part);
         if (earlier == firstWords.cend())
           firstWords.insert(part, firstWord);
@@ -196,23 +199,26 @@ QSet<QString> Qualifiers(const TGroups& groups) {
 // reported against the first.
 QStringList SymbolClashes(const TGroups& groups) {
   struct THolder {
-    QString Category;
-    QString Unit;
+    const QString* Category;
+    const QString* Unit;
   };
-  const QSet<QString> qualifiers = Qualifiers(groups);
-  QHash<QString, THolder> holders;
+  const QSet<QStringView> qualifiers = Qualifiers(groups);
+  QHash<QStringView, THolder> holders;
+  qsizetype units = 0;
+  for (const TGroupRec& group : groups) units += group.Units.size();
+  holders.reserve(units);
   QStringList problems;
   for (const TGroupRec& group : groups)
     for (const TDataRec& unit : group.Units)
-      for (const QString& symbol : UnitSymbols(unit.Name)) {
+      for (const QStringView symbol : UnitSymbolViews(unit.Name)) {
         if (qualifiers.contains(symbol)) continue;
         const auto holder = holders.constFind(symbol);
         if (holder == holders.cend())
-          holders.insert(symbol, {group.Name, unit.Name});
-        else if (holder->Unit != unit.Name)
+          holders.insert(symbol, {&group.Name, &unit.Name});
+        else if (*holder->Unit != unit.Name)
           problems << CliText(SharedSymbol)
-                          .arg(Shown(group.Name), Shown(unit.Name), Shown(symbol), Shown(holder->Category),
-                               Shown(holder->Unit));
+                          .arg(Shown(group.Name), Shown(unit.Name), Shown(symbol), Shown(*holder->Category),
+                               Shown(*holder->Unit));
       }
   return problems;
 }

@@ -32,9 +32,9 @@ TCommandSyntax ListSyntax() {
 }
 
 void PrintCategory(const TGroupRec& group) {
-  PrintLine(Shown(group.Name));
+  PrintListingLine(Shown(group.Name));
   for (const TDataRec& unit : group.Units)
-    PrintLine(QString("  %1 = %2").arg(Shown(unit.Name), Shown(unit.Value)));
+    PrintListingLine(QStringLiteral("  ") + Shown(unit.Name) + QStringLiteral(" = ") + Shown(unit.Value));
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ int ListCommand(const QStringList& arguments) {
     return esSuccess;
   }
   for (qsizetype i = 0; i < groups.size(); ++i) {
-    if (i > 0) PrintLine({});
+    if (i > 0) PrintListingLine({});
     PrintCategory(groups.at(i));
   }
   return esSuccess;

@@ -69,16 +69,17 @@ TOutcome TSession::ConvertPair(const QString& input, const TUnitChoice& choice) 
   const QString note = ChoiceNote(FGroups, choice);
   // The conversion turns a blank input into no result at all; here it has to be an error to be seen.
   if (input.trimmed().isEmpty()) return {esFailure, CliText(EmptyInput), note};
-  // The conversion words a value that gives no number as the window does; the tool words it itself.
-  try {
-    EvaluateNumber(input);
-  } catch (const EEvaluation& error) {
-    return {esFailure, CliText(NoNumber).arg(FaultText(error.Fault)), note};
-  }
   const TUnitPair& pair = choice.Pair;
   const TConversion run =
       RunConversion(FGroups, pair.Category, pair.From, pair.To, input, FFormat.Precision, FFormat.Separator);
   if (run.Error) {
+    // The conversion words a value that gives no number as the window does; the tool words it itself. A
+    // conversion that succeeds has read the value, so only a failed one needs it read again.
+    try {
+      EvaluateNumber(input);
+    } catch (const EEvaluation& error) {
+      return {esFailure, CliText(NoNumber).arg(FaultText(error.Fault)), note};
+    }
     const TGroupRec& group = FGroups[pair.Category];
     for (const int unit : {pair.From, pair.To})
       if (const QString fault = DefinitionFault(group.Units[unit]); !fault.isEmpty())

@@ -4,16 +4,16 @@
 #include <QList>
 
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace {
 
 void WriteLine(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toUtf8() + '\n';
+  QByteArray bytes = text.toUtf8();
+  bytes += '\n';
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-  // Lines of a batch reach a reader that waits for each, and prompts come between them.
-  std::fflush(stream);
 }
 
 constexpr std::array<std::pair<char16_t, const char*>, 5> NamedEscapes{{
@@ -23,6 +23,11 @@ constexpr std::array<std::pair<char16_t, const char*>, 5> NamedEscapes{{
     {u'\x1b', "\\e"},
     {u'\0', "\\0"},
 }};
+
+bool NeedsEscape(char32_t code) {
+  const QChar::Category category = QChar::category(code);
+  return category == QChar::Other_Control || category == QChar::Other_Format;
+}
 
 QString Escaped(char32_t code) {
   for (const auto& [character, escape] : NamedEscapes)
@@ -35,21 +40,37 @@ QString Escaped(char32_t code) {
 
 void PrintLine(const QString& text) {
   WriteLine(stdout, text);
+  // Lines of a batch reach a reader that waits for each, and prompts come between them.
+  std::fflush(stdout);
+}
+
+void PrintListingLine(const QString& text) {
+  WriteLine(stdout, text);
 }
 
 void PrintError(const QString& text) {
   WriteLine(stderr, text);
+  std::fflush(stderr);
 }
 
 QString Shown(QStringView name) {
+  // Nearly every name is shown as it is: looking at its UTF-16 units alone tells so, and a surrogate sends
+  // the name the long way, where pairs are looked at as the characters they make.
+  const auto plain = [](QChar unit) {
+    return (unit >= u' ' && unit < u'\x7f') || (!unit.isSurrogate() && !NeedsEscape(unit.unicode()));
+  };
+  if (std::all_of(name.begin(), name.end(), plain)) return name.toString();
   QString shown;
   shown.reserve(name.size());
   for (const char32_t code : name.toUcs4()) {
-    const QChar::Category category = QChar::category(code);
-    if (category == QChar::Other_Control || category == QChar::Other_Format)
+    if (NeedsEscape(code)) {
       shown += Escaped(code);
-    else
-      shown += QString::fromUcs4(&code, 1);
+    } else if (QChar::requiresSurrogates(code)) {
+      shown += QChar(QChar::highSurrogate(code));
+      shown += QChar(QChar::lowSurrogate(code));
+    } else {
+      shown += QChar(static_cast<char16_t>(code));
+    }
   }
   return shown;
 }

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringView>
 
+// Each line reaches the terminal or the reader at once.
 void PrintLine(const QString& text);
+// A line of a long listing that nobody reads line by line: written as the output's buffer fills.
+void PrintListingLine(const QString& text);
 void PrintError(const QString& text);
 
 // A name from the data file as it may be shown: control and format characters (an escape sequence, a

@@ -3,7 +3,6 @@
 #include "cli/CliText.h"
 #include "cli/Terminal.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -75,15 +74,17 @@ struct TRankedPair {
 
 // Every pair of one category, with its rank.
 QList<TRankedPair> Pairs(const QList<TUnitMatch>& fromUnits, const QList<TUnitMatch>& toUnits) {
-  QHash<int, QList<TUnitMatch>> toByCategory;
-  for (const TUnitMatch& out : toUnits) toByCategory[out.Ref.Category] << out;
+  const auto byCategory = [](const TUnitMatch& a, const TUnitMatch& b) {
+    return a.Ref.Category < b.Ref.Category;
+  };
+  QList<TUnitMatch> toSorted = toUnits;
+  std::sort(toSorted.begin(), toSorted.end(), byCategory);
   QList<TRankedPair> pairs;
   for (const TUnitMatch& in : fromUnits) {
-    const auto sameCategory = toByCategory.constFind(in.Ref.Category);
-    if (sameCategory == toByCategory.cend()) continue;
-    for (const TUnitMatch& out : *sameCategory)
-      pairs.append({std::minmax(in.Rank, out.Rank, [](TMatchRank a, TMatchRank b) { return b < a; }),
-                    {in.Ref.Category, in.Ref.Unit, out.Ref.Unit}});
+    const auto [first, last] = std::equal_range(toSorted.cbegin(), toSorted.cend(), in, byCategory);
+    for (auto out = first; out != last; ++out)
+      pairs.append({std::minmax(in.Rank, out->Rank, [](TMatchRank a, TMatchRank b) { return b < a; }),
+                    {in.Ref.Category, in.Ref.Unit, out->Ref.Unit}});
   }
   return pairs;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "conversion/DataFile.h"
+#include "conversion/FoldedName.h"
 
 namespace {
 
@@ -21,11 +22,12 @@ QString Quoted(const QString& name) {
   return QCoreApplication::translate("Catalogue", "„%1“").arg(name);
 }
 
-// The first name seen under the same key, or nothing when the name is new.
-std::optional<QString> Repeated(QHash<QString, QString>& seen, const QString& name) {
-  const QString key = NameKey(name);
-  if (const auto found = seen.constFind(key); found != seen.cend()) return *found;
-  seen.insert(key, name);
+// The first name seen under the same key, or nothing when the name is new. The names are the catalogue's,
+// which outlives the look-up.
+std::optional<QString> Repeated(QHash<TFoldedName, const QString*>& seen, const QString& name) {
+  const TFoldedName key{name};
+  if (const auto found = seen.constFind(key); found != seen.cend()) return **found;
+  seen.insert(key, &name);
   return std::nullopt;
 }
 
@@ -37,12 +39,16 @@ void CheckCategoryName(const QString& name, QList<TNameFault>& faults) {
 }
 
 void CheckUnit(const TDataRec& unit, const QString& category, QList<TNameFault>& faults) {
-  const QString line = unit.Name + u'=' + unit.Value;
-  const QStringView trimmedLine = TrimmedForFile(line);
+  // The ends of the line "name=definition" as reading trims it: a name or definition of blanks alone
+  // leaves the "=" at that end.
+  const QStringView name = TrimmedForFile(unit.Name);
+  const QStringView value = TrimmedForFile(unit.Value);
+  const QChar lineStart = name.isEmpty() ? u'=' : name.front();
+  const QChar lineEnd = value.isEmpty() ? u'=' : value.back();
   const auto fault = [&](TKind kind) { faults.append({kind, category, unit.Name, {}}); };
   if (unit.Name.contains(u'=')) fault(TKind::UnitHasEquals);
-  if (trimmedLine.startsWith(u';')) fault(TKind::UnitLikeComment);
-  if (trimmedLine.startsWith(u'[') && trimmedLine.endsWith(u']')) fault(TKind::UnitLikeHeader);
+  if (lineStart == u';') fault(TKind::UnitLikeComment);
+  if (lineStart == u'[' && lineEnd == u']') fault(TKind::UnitLikeHeader);
   if (HasLooseEnds(unit.Name)) fault(TKind::UnitLooseEnds);
   if (BreaksLines(unit.Name) || BreaksLines(unit.Value)) fault(TKind::UnitBreaksLines);
 }
@@ -101,12 +107,13 @@ QString NameKey(QStringView name) {
 
 QList<TNameFault> NameFaults(const TGroups& groups) {
   QList<TNameFault> faults;
-  QHash<QString, QString> categories;
+  QHash<TFoldedName, const QString*> categories;
   for (const TGroupRec& group : groups) {
     CheckCategoryName(group.Name, faults);
     if (const auto first = Repeated(categories, group.Name))
       faults.append({TKind::CategoryRepeated, group.Name, {}, *first});
-    QHash<QString, QString> units;
+    QHash<TFoldedName, const QString*> units;
+    units.reserve(group.Units.size());
     for (const TDataRec& unit : group.Units) {
       CheckUnit(unit, group.Name, faults);
       if (const auto first = Repeated(units, unit.Name))

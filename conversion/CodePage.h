@@ -12,5 +12,7 @@
 // A character the code page lacks becomes the substitute byte 0x1A, which no expression accepts.
 std::string ToCodePage(QStringView text);
 QString FromCodePage(QByteArrayView bytes);
+// The same written at `out`, which has room for a character per byte; gives the end of what it wrote.
+QChar* FromCodePage(QByteArrayView bytes, QChar* out);
 // The text in the code page, or nothing when a character of it has no place there.
 std::optional<QByteArray> ToCodePageExactly(QStringView text);

@@ -5,13 +5,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
 
 #include "conversion/AtomicWrite.h"
 #include "conversion/CodePage.h"
 #include "conversion/FileError.h"
+#include "conversion/FoldedName.h"
+#include "conversion/StringBlock.h"
 
 namespace {
 
@@ -32,6 +33,15 @@ class TFileText {
 
   QByteArrayView Bytes() const { return FBytes; }
   QString Decoded(QByteArrayView part) { return FUtf8 ? QString(FDecoder.decode(part)) : FromCodePage(part); }
+  // The room a part takes decoded in a block of strings, its terminating zero included.
+  qsizetype Room(QByteArrayView part) const {
+    return (FUtf8 ? FDecoder.requiredSpace(part.size()) : part.size()) + 1;
+  }
+  QString Decoded(QByteArrayView part, TStringBlock& block) {
+    QChar* const start = block.Next();
+    const QChar* const end = FUtf8 ? FDecoder.appendToBuffer(start, part) : FromCodePage(part, start);
+    return block.Take(end - start);
+  }
 
  private:
   QByteArrayView FBytes;
@@ -53,6 +63,7 @@ struct TSection {
   QList<TDataRec> Units;
   QList<bool> HasEquals;  // per unit
   QStringList Notes;
+  QList<TUnitLine> Lines;  // as read, until the units are decoded from them
 };
 
 bool IsTrimmedAway(QChar c) {
@@ -110,38 +121,6 @@ QByteArrayView HeaderName(QByteArrayView header) {
   return Trimmed(header.sliced(1, header.size() - 2));
 }
 
-// A unit's name as name lookup compares it: equal, and hashed alike, exactly when the names' NameKeys are
-// equal, without making a folded copy of each name. Folding goes code point by code point, one to one, so
-// comparing without regard to case is comparing the folded names.
-struct TFoldedName {
-  QStringView Name;
-
-  bool operator==(const TFoldedName& other) const {
-    return Name.compare(other.Name, Qt::CaseInsensitive) == 0;
-  }
-};
-
-size_t qHash(const TFoldedName& key, size_t seed) {
-  // The folded name hashed at once, which is several times faster than combining letter by letter.
-  QVarLengthArray<char16_t, 128> folded;
-  const QStringView name = key.Name;
-  for (qsizetype i = 0; i < name.size(); ++i) {
-    const char16_t unit = name[i].unicode();
-    if (unit < 128) {
-      folded.append(unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit);
-    } else if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-      const char32_t point = QChar::toCaseFolded(QChar::surrogateToUcs4(name[i], name[i + 1]));
-      folded.append(QChar::highSurrogate(point));
-      folded.append(QChar::lowSurrogate(point));
-      ++i;
-    } else {
-      folded.append(QChar(unit).toCaseFolded().unicode());
-    }
-  }
-  if (folded.isEmpty()) return seed;
-  return qHashBits(folded.data(), static_cast<size_t>(folded.size()) * sizeof(char16_t), seed);
-}
-
 // False when every unit has a name of its own to name lookup, true when two may share one. The names'
 // hashes are sorted, which takes a fraction of the time and memory a set of 100,000 names would; two
 // names of one hash count as one name, and the look-up that follows tells them apart.
@@ -178,6 +157,22 @@ QList<qsizetype> UnitLineCounts(QByteArrayView text) {
   return counts;
 }
 
+// The units of a section from its lines, their names and definitions decoded into one block.
+void DecodeUnits(TFileText& text, TSection& section) {
+  qsizetype room = 0;
+  for (const TUnitLine& line : section.Lines)
+    room += text.Room(line.Name) + (line.HasEquals ? text.Room(line.Value) : 0);
+  TStringBlock block(room);
+  section.Units.reserve(section.Lines.size());
+  section.HasEquals.reserve(section.Lines.size());
+  for (const TUnitLine& line : section.Lines) {
+    QString name = text.Decoded(line.Name, block);
+    section.Units.append({std::move(name), line.HasEquals ? text.Decoded(line.Value, block) : QString()});
+    section.HasEquals.append(line.HasEquals);
+  }
+  section.Lines = {};
+}
+
 // Sections in file order, their units read as their lines stand; lines before the first header are dropped.
 // The comments that open a section are its notes; every other comment is left behind, as it always was.
 QList<TSection> ReadSections(TFileText& text) {
@@ -186,20 +181,19 @@ QList<TSection> ReadSections(TFileText& text) {
   sections.reserve(counts.size());
   ForEachFilledLine(text.Bytes(), [&sections, &text, &counts](QByteArrayView line) {
     if (IsComment(line)) {
-      if (!sections.isEmpty() && sections.back().Units.isEmpty())
+      if (!sections.isEmpty() && sections.back().Lines.isEmpty())
         sections.back().Notes.append(text.Decoded(line.sliced(1)));
     } else if (IsHeader(line)) {
-      sections.append({text.Decoded(HeaderName(line)), {}, {}, {}});
-      sections.back().Units.reserve(counts[sections.size() - 1]);
-      sections.back().HasEquals.reserve(counts[sections.size() - 1]);
+      sections.append({text.Decoded(HeaderName(line)), {}, {}, {}, {}});
+      sections.back().Lines.reserve(counts[sections.size() - 1]);
     } else if (!sections.isEmpty()) {
-      const TUnitLine unit = SplitUnitLine(line);
-      TSection& section = sections.back();
-      section.Units.append({text.Decoded(unit.Name), unit.HasEquals ? text.Decoded(unit.Value) : QString()});
-      section.HasEquals.append(unit.HasEquals);
+      sections.back().Lines.append(SplitUnitLine(line));
     }
   });
-  for (TSection& section : sections) SettleDefinitions(section);
+  for (TSection& section : sections) {
+    DecodeUnits(text, section);
+    SettleDefinitions(section);
+  }
   return sections;
 }
 

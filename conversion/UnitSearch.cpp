@@ -1,6 +1,10 @@
 #include "conversion/UnitSearch.h"
 
 #include <QChar>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -10,15 +14,40 @@ bool IsDiacritic(QChar c) {
          category == QChar::Mark_Enclosing;
 }
 
-}  // namespace
-
-QString SearchKey(QStringView text) {
+// The key of a text without its blanks collapsed: decomposed, diacritics dropped, letter case folded.
+QString UnsimplifiedKey(QStringView text) {
   const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
   QString key;
   key.reserve(decomposed.size());
   for (const QChar c : decomposed)
     if (!IsDiacritic(c)) key += c;
-  return key.toCaseFolded().simplified();
+  return key.toCaseFolded();
+}
+
+// Below this, the characters most names are written in: ASCII, Latin-1 and the letters of Central Europe.
+constexpr char16_t KeyTableEnd = 0x180;
+
+// The key of each of those characters alone, made once. Decomposing and folding go character by character
+// and the diacritics they shed are dropped, so a text of these characters has for its key its
+// characters' keys one after another, without decomposing the whole text each time.
+const std::array<QString, KeyTableEnd>& CharacterKeys() {
+  static const std::array<QString, KeyTableEnd> keys = [] {
+    std::array<QString, KeyTableEnd> table;
+    for (char16_t c = 0; c < KeyTableEnd; ++c) table[c] = UnsimplifiedKey(QStringView(&c, 1));
+    return table;
+  }();
+  return keys;
+}
+
+}  // namespace
+
+QString SearchKey(QStringView text) {
+  const auto inTable = [](QChar c) { return c.unicode() < KeyTableEnd; };
+  if (!std::all_of(text.begin(), text.end(), inTable)) return UnsimplifiedKey(text).simplified();
+  const std::array<QString, KeyTableEnd>& keys = CharacterKeys();
+  QVarLengthArray<QChar, 128> key;
+  for (const QChar c : text) key.append(keys[c.unicode()].constData(), keys[c.unicode()].size());
+  return QStringView(key.constData(), key.size()).toString().simplified();
 }
 
 bool MatchesSearch(QStringView name, QStringView typed) {
@@ -50,11 +79,21 @@ QString UnitSymbol(QStringView name) {
 
 QStringList UnitSymbols(QStringView name) {
   QStringList symbols;
-  const QStringView inside = TrailingParentheses(name);
-  if (inside.isNull()) return symbols;
-  for (const QStringView part : inside.split(u','))
-    if (!part.trimmed().isEmpty()) symbols << part.trimmed().toString();
+  for (const QStringView symbol : UnitSymbolViews(name)) symbols << symbol.toString();
   return symbols;
+}
+
+QVarLengthArray<QStringView, 4> UnitSymbolViews(QStringView name) {
+  QVarLengthArray<QStringView, 4> symbols;
+  QStringView rest = TrailingParentheses(name);
+  if (rest.isNull()) return symbols;
+  while (true) {
+    const qsizetype comma = rest.indexOf(u',');
+    const QStringView part = (comma < 0 ? rest : rest.first(comma)).trimmed();
+    if (!part.isEmpty()) symbols.append(part);
+    if (comma < 0) return symbols;
+    rest = rest.sliced(comma + 1);
+  }
 }
 
 QList<int> TSearchHits::UnitsIn(int category) const {
@@ -78,8 +117,10 @@ TUnitIndex::TUnitIndex(const TGroups& groups) {
 }
 
 QList<TUnitMatch> TUnitIndex::Candidates(QStringView typed, int category) const {
+  const QList<TNameMatch> matches = FUnits.Matches(typed);
   QList<TUnitMatch> found;
-  for (const TNameMatch& match : FUnits.Matches(typed))
+  found.reserve(matches.size());
+  for (const TNameMatch& match : matches)
     if (category < 0 || FRefs[match.Entry].Category == category)
       found.append({FRefs[match.Entry], match.Rank});
   return found;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include "conversion/Catalogue.h"
 #include "conversion/UnitSearchTable.h"
@@ -27,6 +28,8 @@ QString UnitSymbol(QStringView name);
 // Every comma-separated part, trimmed, of the parentheses that end the name ("kilokalorie (kcal, IT)"
 // gives "kcal" and "IT"); none when the name does not end in parentheses.
 QStringList UnitSymbols(QStringView name);
+// The same parts as views into the name, without a copy of each: for passes over every unit of a catalogue.
+QVarLengthArray<QStringView, 4> UnitSymbolViews(QStringView name);
 
 struct TUnitRef {
   int Category = -1;

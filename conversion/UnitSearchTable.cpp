@@ -2,7 +2,10 @@
 
 #include "conversion/UnitSearch.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -29,9 +32,10 @@ void TNameTable::Add(const QString& name) {
   FKeys << key;
   FByName.insert(key, entry);
   if (FWithSymbols) {
-    QStringList symbolKeys;
-    for (const QString& symbol : UnitSymbols(name)) symbolKeys << SearchKey(symbol);
-    symbolKeys.removeDuplicates();
+    QVarLengthArray<QString, 4> symbolKeys;
+    for (const QStringView symbol : UnitSymbolViews(name))
+      if (QString symbolKey = SearchKey(symbol); !symbolKeys.contains(symbolKey))
+        symbolKeys.append(std::move(symbolKey));
     for (const QString& symbolKey : symbolKeys) FBySymbol.insert(symbolKey, entry);
   }
   const QStringView firstWord = FirstWordOf(key);
@@ -42,8 +46,13 @@ void TNameTable::Add(const QString& name) {
 }
 
 void TNameTable::Finish() {
+  // Compared as the standard library compares UTF-16, by code unit as QStringView does, and inline.
+  const auto tail = [this](const TStart& start) {
+    const QStringView view = Tail(start);
+    return std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size()));
+  };
   std::sort(FStarts.begin(), FStarts.end(),
-            [this](const TStart& a, const TStart& b) { return Tail(a) < Tail(b); });
+            [&tail](const TStart& a, const TStart& b) { return tail(a) < tail(b); });
 }
 
 QStringView TNameTable::Tail(const TStart& start) const {
@@ -53,17 +62,26 @@ QStringView TNameTable::Tail(const TStart& start) const {
 QList<TNameMatch> TNameTable::Matches(QStringView typed) const {
   const QString key = SearchKey(typed);
   const QStringView exact = typed.trimmed();
-  QList<TNameMatch> found;
-  for (const int entry : FByName.values(key))
-    found.append({entry, FNames[entry] == exact ? TMatchRank::ExactName : TMatchRank::Name});
+  // The names that start with the key lie together; with them the list is made at its size at once.
+  auto start = FStarts.end();
+  auto end = FStarts.end();
   if (!key.isEmpty()) {
-    for (const int entry : FBySymbol.values(key))
+    start = std::lower_bound(FStarts.begin(), FStarts.end(), QStringView(key),
+                             [this](const TStart& a, QStringView k) { return Tail(a) < k; });
+    end = std::find_if_not(start, FStarts.end(),
+                           [this, &key](const TStart& s) { return Tail(s).startsWith(key); });
+  }
+  QList<TNameMatch> found;
+  found.reserve(end - start + FByName.count(key) + FBySymbol.count(key) + FByFirstWord.count(key));
+  for (auto [at, last] = FByName.equal_range(key); at != last; ++at)
+    found.append({*at, FNames[*at] == exact ? TMatchRank::ExactName : TMatchRank::Name});
+  if (!key.isEmpty()) {
+    for (auto [at, last] = FBySymbol.equal_range(key); at != last; ++at)
       found.append(
-          {entry, UnitSymbols(FNames[entry]).contains(exact) ? TMatchRank::ExactSymbol : TMatchRank::Symbol});
-    for (const int entry : FByFirstWord.values(key)) found.append({entry, TMatchRank::FirstWord});
-    auto start = std::lower_bound(FStarts.begin(), FStarts.end(), QStringView(key),
-                                  [this](const TStart& a, QStringView k) { return Tail(a) < k; });
-    for (; start != FStarts.end() && Tail(*start).startsWith(key); ++start)
+          {*at, UnitSymbolViews(FNames[*at]).contains(exact) ? TMatchRank::ExactSymbol : TMatchRank::Symbol});
+    for (auto [at, last] = FByFirstWord.equal_range(key); at != last; ++at)
+      found.append({*at, TMatchRank::FirstWord});
+    for (; start != end; ++start)
       found.append({start->Entry, start->Offset == 0 ? TMatchRank::NameStart : TMatchRank::WordStart});
   }
   // Each entry once, by its best rank.

@@ -31,6 +31,23 @@ TEST_F(CliTest, ListWithoutAFileShowsTheBundledCatalogue) {
   EXPECT_EQ(installed.Out, Run({"list", "--file", BUNDLED_CATALOGUE}).Out);
 }
 
+// Control and format characters show as escapes wherever they stand, those beyond the BMP too, and every
+// other character as it is.
+TEST_F(CliTest, ListEscapesControlAndFormatCharacters) {
+  const QString path = Home() + "/escapes.dat";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("\xEF\xBB\xBF[Znaky]\r\n");
+  file.write(QString::fromUcs4(U"A\u202Eb \U0001F600 c\u00AD\td (x)=1\r\ntag\U000E0001=2\r\n").toUtf8());
+  file.close();
+  RunTable({
+      {{"list", "--file", path},
+       0,
+       QString::fromUcs4(U"Znaky\n  A\\u{202e}b \U0001F600 c\\xad\\td (x) = 1\n  tag\\u{e0001} = 2\n"),
+       ""},
+  });
+}
+
 // A path that names no data file is told as such: an empty one would otherwise fall back to the user's own
 // catalogue, and a loop of links is no missing file.
 TEST_F(CliTest, ListRefusesPathsThatNameNoDataFile) {

@@ -49,6 +49,25 @@ TEST(UnitSearchTest, KeysIgnoreCaseDiacriticsAndRepeatedBlanks) {
   }
 }
 
+// A letter written precomposed and the same letter written as a base and its combining marks give one key,
+// and a text of Latin letters gives the key of each of its parts one after another, a Greek letter or a
+// blank among them or not.
+TEST(UnitSearchTest, KeysOfPrecomposedAndDecomposedLettersAgree) {
+  for (const TTextCase& row : {TTextCase{"é", "e\u0301"}, TTextCase{"Ångström", "A\u030Angstro\u0308m"},
+                               TTextCase{"ŘEŘICHA", "R\u030CER\u030CICHA"}, TTextCase{"µm", "\u03BCm"},
+                               TTextCase{"\u00A0°C\u00A0", "°c"}}) {
+    SCOPED_TRACE(row.Text);
+    EXPECT_EQ(SearchKey(QString::fromUtf8(row.Text)), SearchKey(QString::fromUtf8(row.Expected)));
+  }
+  for (const char* text : {"Délka Ωmega", "µΩ", "Straße Ω", "Þorn ø Ł ĳ Ω"}) {
+    SCOPED_TRACE(text);
+    const QString whole = QString::fromUtf8(text);
+    QStringList keys;
+    for (const QString& word : whole.split(u' ')) keys << SearchKey(word);
+    EXPECT_EQ(SearchKey(whole), keys.join(u' '));
+  }
+}
+
 TEST(UnitSearchTest, TheSymbolIsTheLastPartInTheClosingParentheses) {
   for (const TTextCase& row :
        {TTextCase{"kilometr (km)", "km"}, TTextCase{"míle (anglická, mi)", "mi"},
