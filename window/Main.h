@@ -102,6 +102,7 @@ class TFMain : public QMainWindow {
   void CollectParams();
   void MoveOntoAScreen(const QPoint& place);
   TCategoryPage* ActivePage() const;
+  // A designed size in the window's real font.
   int Scaled(int designPixels) const;
   QLineEdit* FocusedEdit() const;
   void UpdateEditActions();
