@@ -226,12 +226,7 @@ QStringList SectionProblems(const QString& fileName) {
   return problems;
 }
 
-}  // namespace
-
-int CheckCommand(const QStringList& arguments) {
-  const TCommandLine line(CheckSyntax(), arguments);
-  if (const auto status = line.Finished()) return *status;
-
+int RunCheck(const TCommandLine& line) {
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
   if (!catalogue) return esFailure;
   const TGroups groups = FirstOfEachName(catalogue->Groups);
@@ -254,4 +249,10 @@ int CheckCommand(const QStringList& arguments) {
       CliText(Summary).arg(Counted(groups.size(), Categories), Counted(units, Units),
                            problems.isEmpty() ? CliText(NoProblems) : Counted(problems.size(), Problems)));
   return problems.isEmpty() ? esSuccess : esFailure;
+}
+
+}  // namespace
+
+int CheckCommand(const QStringList& arguments) {
+  return RunCommand(CheckSyntax(), arguments, RunCheck);
 }
