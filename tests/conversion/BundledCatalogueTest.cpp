@@ -13,6 +13,7 @@
 #include "conversion/Catalogue.h"
 #include "conversion/Converter.h"
 #include "conversion/DataFile.h"
+#include "conversion/Evaluation.h"
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitSearch.h"
 
