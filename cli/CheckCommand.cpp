@@ -33,20 +33,6 @@ const char* const NoUnits =
 const char* const RepeatedSection = QT_TRANSLATE_NOOP("VelmoraCli",
                                                       "[%1]: oddíl je zapsán %2krát (bez ohledu na velikost "
                                                       "písmen); čtení dá každé kopii jednotky té poslední");
-const char* const LooseEnds =
-    QT_TRANSLATE_NOOP("VelmoraCli", "začíná nebo končí mezerou nebo řídicím znakem");
-const char* const BreaksLines = QT_TRANSLATE_NOOP("VelmoraCli", "obsahuje konec řádku nebo nulový znak");
-const char* const CategoryNameFault = QT_TRANSLATE_NOOP("VelmoraCli", "%1: název kategorie %2");
-const char* const UnitNameFault = QT_TRANSLATE_NOOP("VelmoraCli", "%1 / %2: název jednotky %3");
-const char* const HasEquals = QT_TRANSLATE_NOOP("VelmoraCli", "obsahuje „=“");
-const char* const LikeComment =
-    QT_TRANSLATE_NOOP("VelmoraCli", "začíná „;“, takže by se řádek četl jako komentář");
-const char* const LikeHeader =
-    QT_TRANSLATE_NOOP("VelmoraCli", "začíná „[“ a řádek končí „]“, takže by se četl jako oddíl");
-const char* const UnitBreaksLines = QT_TRANSLATE_NOOP(
-    "VelmoraCli", "%1 / %2: název nebo definice jednotky obsahuje konec řádku nebo nulový znak");
-const char* const SameName =
-    QT_TRANSLATE_NOOP("VelmoraCli", "je bez ohledu na velikost písmen stejný jako „%1“; soubor je nerozliší");
 const char* const SharedSymbol = QT_TRANSLATE_NOOP(
     "VelmoraCli", "%1 / %2: značku „%3“ má i jednotka %4 / %5; napsaná značka je nerozliší");
 const char* const Summary = QT_TRANSLATE_NOOP("VelmoraCli", "Zkontrolováno: %1, %2: %3.");
@@ -126,32 +112,6 @@ QStringList DefinitionProblems(const QString& text) {
 QString Counted(qsizetype count, const TCountedWord& word) {
   const TCliText& form = count == 1 ? word.One : count >= 2 && count <= 4 ? word.Few : word.Many;
   return QString("%1 %2").arg(count).arg(CliText(form));
-}
-
-QString NameProblem(const TNameFault& fault) {
-  const QString category = Shown(fault.Category);
-  const QString unit = Shown(fault.Unit);
-  switch (fault.Kind) {
-    case TNameFault::TKind::CategoryLooseEnds:
-      return CliText(CategoryNameFault).arg(category, CliText(LooseEnds));
-    case TNameFault::TKind::CategoryBreaksLines:
-      return CliText(CategoryNameFault).arg(category, CliText(BreaksLines));
-    case TNameFault::TKind::CategoryRepeated:
-      return CliText(CategoryNameFault).arg(category, CliText(SameName).arg(Shown(fault.First)));
-    case TNameFault::TKind::UnitHasEquals:
-      return CliText(UnitNameFault).arg(category, unit, CliText(HasEquals));
-    case TNameFault::TKind::UnitLikeComment:
-      return CliText(UnitNameFault).arg(category, unit, CliText(LikeComment));
-    case TNameFault::TKind::UnitLikeHeader:
-      return CliText(UnitNameFault).arg(category, unit, CliText(LikeHeader));
-    case TNameFault::TKind::UnitLooseEnds:
-      return CliText(UnitNameFault).arg(category, unit, CliText(LooseEnds));
-    case TNameFault::TKind::UnitBreaksLines:
-      return CliText(UnitBreaksLines).arg(category, unit);
-    case TNameFault::TKind::UnitRepeated:
-      return CliText(UnitNameFault).arg(category, unit, CliText(SameName).arg(Shown(fault.First)));
-  }
-  return {};
 }
 
 // Reading gives every copy of a repeated section the same units; checking the first copy alone keeps
@@ -241,7 +201,7 @@ int RunCheck(const TCommandLine& line) {
       for (const QString& problem : DefinitionProblems(unit.Value))
         problems << QString(UnitProblem).arg(Shown(group.Name), Shown(unit.Name), problem);
   }
-  for (const TNameFault& fault : NameFaults(groups)) problems << NameProblem(fault);
+  for (const TNameFault& fault : NameFaults(groups)) problems << NameFaultSentence(fault, Shown);
   problems << SymbolClashes(groups);
 
   for (const QString& problem : problems) PrintLine(problem);

@@ -50,9 +50,8 @@ TEST_F(CliTest, CheckReportsWhatSavingOrReadingWouldLoseOncePerProblem) {
        "[Mass]: the section is written 2 times (letter case aside); reading gives every copy the units of "
        "the "
        "last\n"
-       "Length / Metre: the unit's name is the same as \"metre\" without regard to letter case; the file "
-       "cannot "
-       "tell them apart\n"
+       "The unit “Metre” in the category “Length” has the same name as “metre” (letter case does not "
+       "count); the file cannot tell them apart.\n"
        "Checked 2 categories, 3 units: 2 problems.\n",
        ""},
       {{"check", "--file",
@@ -77,6 +76,12 @@ TEST_F(CliTest, CheckReportsWhatSavingOrReadingWouldLoseOncePerProblem) {
        1,
        "Bad\\e]2;x / zero\\e[2J: the factor \"0\" is 0: converting to the unit divides by zero\n"
        "Checked 1 category, 1 unit: 1 problem.\n",
+       ""},
+      {{"check", "--file", WriteDataFile("control-names.dat", "[Bad]\r\nzero\x1b[2J=1\r\nZERO\x1b[2J=2\r\n")},
+       1,
+       "The unit “ZERO\\e[2J” in the category “Bad” has the same name as “zero\\e[2J” (letter case does not "
+       "count); the file cannot tell them apart.\n"
+       "Checked 1 category, 2 units: 1 problem.\n",
        ""},
   };
   RunTable(table);
