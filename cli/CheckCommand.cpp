@@ -37,20 +37,10 @@ const char* const SharedSymbol = QT_TRANSLATE_NOOP(
     "VelmoraCli", "%1 / %2: značku „%3“ má i jednotka %4 / %5; napsaná značka je nerozliší");
 const char* const Summary = QT_TRANSLATE_NOOP("VelmoraCli", "Zkontrolováno: %1, %2: %3.");
 const char* const NoProblems = QT_TRANSLATE_NOOP("VelmoraCli", "žádné problémy");
-// A counted word in its three Czech forms: for 1, for 2 to 4, and for other counts; the comments keep the
-// equal Czech forms apart for the translations.
-struct TCountedWord {
-  TCliText One, Few, Many;
-};
-const TCountedWord Categories{QT_TRANSLATE_NOOP3("VelmoraCli", "kategorie", "count 1"),
-                              QT_TRANSLATE_NOOP3("VelmoraCli", "kategorie", "count 2 to 4"),
-                              QT_TRANSLATE_NOOP3("VelmoraCli", "kategorií", "other counts")};
-const TCountedWord Units{QT_TRANSLATE_NOOP3("VelmoraCli", "jednotka", "count 1"),
-                         QT_TRANSLATE_NOOP3("VelmoraCli", "jednotky", "count 2 to 4"),
-                         QT_TRANSLATE_NOOP3("VelmoraCli", "jednotek", "other counts")};
-const TCountedWord Problems{QT_TRANSLATE_NOOP3("VelmoraCli", "problém", "count 1"),
-                            QT_TRANSLATE_NOOP3("VelmoraCli", "problémy", "count 2 to 4"),
-                            QT_TRANSLATE_NOOP3("VelmoraCli", "problémů", "other counts")};
+// Counts in the plural forms of the language: Czech has three (1, 2 to 4, other counts), English two.
+const char* const CategoryCount = QT_TRANSLATE_N_NOOP("VelmoraCli", "%n kategorie");
+const char* const UnitCount = QT_TRANSLATE_N_NOOP("VelmoraCli", "%n jednotka");
+const char* const ProblemCount = QT_TRANSLATE_N_NOOP("VelmoraCli", "%n problém");
 
 TCommandSyntax CheckSyntax() {
   return {
@@ -109,9 +99,8 @@ QStringList DefinitionProblems(const QString& text) {
   return problems;
 }
 
-QString Counted(qsizetype count, const TCountedWord& word) {
-  const TCliText& form = count == 1 ? word.One : count >= 2 && count <= 4 ? word.Few : word.Many;
-  return QString("%1 %2").arg(count).arg(CliText(form));
+QString Counted(const char* text, qsizetype count) {
+  return QCoreApplication::translate(CliTextContext, text, nullptr, static_cast<int>(count));
 }
 
 // Reading gives every copy of a repeated section the same units; checking the first copy alone keeps
@@ -205,9 +194,9 @@ int RunCheck(const TCommandLine& line) {
   problems << SymbolClashes(groups);
 
   for (const QString& problem : problems) PrintLine(problem);
-  PrintLine(
-      CliText(Summary).arg(Counted(groups.size(), Categories), Counted(units, Units),
-                           problems.isEmpty() ? CliText(NoProblems) : Counted(problems.size(), Problems)));
+  PrintLine(CliText(Summary).arg(
+      Counted(CategoryCount, groups.size()), Counted(UnitCount, units),
+      problems.isEmpty() ? CliText(NoProblems) : Counted(ProblemCount, problems.size())));
   return problems.isEmpty() ? esSuccess : esFailure;
 }
 
