@@ -520,7 +520,7 @@ void TRandomUser::Warn(QWidget*, const QString& text) {
 
 QString TRandomUser::OpenFileName(QWidget*, const QString& preset) {
   Presets.append(preset);
-  const QString name = Pick(QStringList{QString(), preset} + OpenChoices);
+  QString name = Pick(QStringList{QString(), preset} + OpenChoices);
   Note(QStringLiteral("open dialog → «%1»").arg(name));
   BoxTakesTheFocus();
   return name;
@@ -528,7 +528,7 @@ QString TRandomUser::OpenFileName(QWidget*, const QString& preset) {
 
 QString TRandomUser::SaveFileName(QWidget*, const QString& preset) {
   Presets.append(preset);
-  const QString name = Pick(QStringList{QString(), preset} + SaveChoices);
+  QString name = Pick(QStringList{QString(), preset} + SaveChoices);
   Note(QStringLiteral("save dialog → «%1»").arg(name));
   BoxTakesTheFocus();
   if (!name.isEmpty()) SaveRequested = true;
