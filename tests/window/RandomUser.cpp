@@ -359,24 +359,31 @@ bool TRandomUser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TRandomUser::DrivePopup(const QPointer<QWidget>& popup) {
-  if (!popup || !popup->isVisible()) return;
+  // The popup may close, and go, at any step: each look at it asks the guard anew.
+  const auto open = [&popup]() -> QWidget* {
+    QWidget* widget = popup.data();
+    return widget != nullptr && widget->isVisible() ? widget : nullptr;
+  };
+  if (open() == nullptr) return;
   Note(QStringLiteral("%1 opens").arg(Describe(popup)));
   ++FDepth;
   const int steps = FDepth > 6 ? 0 : 1 + Below(4);
-  for (int step = 0; step < steps && popup && popup->isVisible(); ++step) {
-    if (auto* menu = qobject_cast<QMenu*>(popup.data()))
+  for (int step = 0; step < steps; ++step) {
+    QWidget* widget = open();
+    if (widget == nullptr) break;
+    if (auto* menu = qobject_cast<QMenu*>(widget))
       StepInMenu(*menu);
     else
-      StepInList(*popup);
+      StepInList(*widget);
     Settle();
   }
-  if (popup && popup->isVisible() && QApplication::activePopupWidget() == popup) {
+  if (QWidget* widget = open(); widget != nullptr && QApplication::activePopupWidget() == widget) {
     Key(Qt::Key_Escape);
     Settle();
   }
-  if (popup && popup->isVisible()) {
+  if (QWidget* widget = open()) {
     Note(QStringLiteral("%1 stays open after Esc; closed").arg(Describe(popup)));
-    popup->close();
+    widget->close();
     Settle();
   }
   ComeBackFromPopups();
