@@ -23,7 +23,7 @@ constexpr QChar Point = u'.';
 QString FirstUnencodable(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const QString character = text.sliced(i, length);
+    QString character = text.sliced(i, length);
     if (!ToCodePageExactly(character)) return character;
     i += length - 1;
   }

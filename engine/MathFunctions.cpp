@@ -36,7 +36,7 @@ TExprType TMathExpression::ExprType() const {
 }
 
 long double TMathExpression::Argument() const {
-  return Param(0)->AsFloat();
+  return static_cast<long double>(Param(0)->AsFloat());
 }
 
 double TMathExpression::AsFloat() const {
@@ -79,8 +79,8 @@ double TMathExpression::AsFloat() const {
     }
     case mfPower: {
       // Through the logarithm for every exponent, so the base must be positive.
-      const long double base = Param(0)->AsFloat();
-      const long double exponent = Param(1)->AsFloat();
+      const auto base = static_cast<long double>(Param(0)->AsFloat());
+      const auto exponent = static_cast<long double>(Param(1)->AsFloat());
       return ToDouble(std::exp(exponent * Ln(base)));
     }
   }
