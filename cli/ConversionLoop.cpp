@@ -54,7 +54,8 @@ void Answer(const TSession& session, TLineEditor& editor, const QString& line) {
 
 int Interactive(const TSession& session) {
   TLineEditor editor;
-  while (const std::optional<QString> line = editor.Read(CliText(QuantityPrompt))) Answer(session, editor, *line);
+  while (const std::optional<QString> line = editor.Read(CliText(QuantityPrompt)))
+    Answer(session, editor, *line);
   // Ctrl+D leaves the prompt on its own line, so the shell's prompt starts a fresh one.
   PrintLine({});
   return esSuccess;
