@@ -11,9 +11,10 @@ double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
   return run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
 }
 
-std::string Format(const char* pattern, double first, double second, double ratio) {
+std::string Timings(double velmora, double muParser, double ratio) {
   char line[128];
-  std::snprintf(line, sizeof line, pattern, first, second, ratio);
+  std::snprintf(line, sizeof line, "velmora %12.1f ns  muparser %12.1f ns  ratio %7.2f", velmora, muParser,
+                ratio);
   return line;
 }
 
@@ -47,8 +48,7 @@ void TRatioReporter::Finalize() {
     if (velmora == VelmoraNs.end() || muParser == MuParserNs.end()) continue;
     const double ratio = muParser->second / velmora->second;
     out << "  " << label << std::string(label.size() < 16 ? 16 - label.size() : 1, ' ')
-        << Format("velmora %12.1f ns  muparser %12.1f ns  ratio %7.2f", velmora->second, muParser->second,
-                  ratio)
-        << (ratio < Aim ? "  below the aim" : "") << '\n';
+        << Timings(velmora->second, muParser->second, ratio) << (ratio < Aim ? "  below the aim" : "")
+        << '\n';
   }
 }

@@ -1,7 +1,5 @@
 #include "category/UEdit.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHash>
@@ -12,16 +10,7 @@
 
 #include "category/KeyValueGrid.h"
 #include "help/HelpWindow.h"
-
-namespace {
-
-// The editor was designed for a font 13 pixels high. A larger font (a large system font) widens its fixed
-// sizes with it, so that names, values and captions still fit; a smaller one keeps the designed sizes.
-int Scaled(const QWidget& widget, int designPixels) {
-  return std::max(designPixels, designPixels * widget.fontMetrics().height() / 13);
-}
-
-}  // namespace
+#include "ui/FontScaled.h"
 
 TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategory(category) {
   setWindowTitle(tr("Nastavení jednotek"));
@@ -31,7 +20,7 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   Label1->setObjectName(QStringLiteral("Label1"));
   edNameGroup = new QLineEdit(this);
   edNameGroup->setObjectName(QStringLiteral("edNameGroup"));
-  edNameGroup->setFixedWidth(Scaled(*this, 153));
+  edNameGroup->setFixedWidth(FontScaled(*this, 153));
   VL = new TKeyValueGrid(this);
   VL->setObjectName(QStringLiteral("VL"));
   VL->setHorizontalHeaderLabels({tr("Jednotka"), tr("Hodnota")});
@@ -39,9 +28,9 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   VL->setAccessibleName(tr("Jednotky kategorie"));
   Label1->setBuddy(edNameGroup);
   // The definitions take the rest of the width.
-  VL->setColumnWidth(0, Scaled(*this, 174));
+  VL->setColumnWidth(0, FontScaled(*this, 174));
   // The designed size is the least; a larger dialog gives the grid the room.
-  VL->setMinimumSize(Scaled(*this, 353), Scaled(*this, 164));
+  VL->setMinimumSize(FontScaled(*this, 353), FontScaled(*this, 164));
   btAddRow = RowButton("btAddRow", VL->InsertRowAction());
   btDelRow = RowButton("btDelRow", VL->DeleteRowAction());
   btExit = new QPushButton(tr("&Zpět"), this);
@@ -49,7 +38,7 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   btOk = new QPushButton(tr("&OK"), this);
   btOk->setObjectName(QStringLiteral("btOk"));
   btOk->setDefault(true);
-  for (QPushButton* button : {btExit, btOk}) button->setFixedWidth(Scaled(*this, 75));
+  for (QPushButton* button : {btExit, btOk}) button->setFixedWidth(FontScaled(*this, 75));
   connect(btExit, &QPushButton::clicked, this, &TFEdit::btExitClick);
   connect(btOk, &QPushButton::clicked, this, &TFEdit::btOkClick);
 

@@ -33,38 +33,14 @@ const char* const NoUnits =
 const char* const RepeatedSection = QT_TRANSLATE_NOOP("VelmoraCli",
                                                       "[%1]: oddíl je zapsán %2krát (bez ohledu na velikost "
                                                       "písmen); čtení dá každé kopii jednotky té poslední");
-const char* const LooseEnds =
-    QT_TRANSLATE_NOOP("VelmoraCli", "začíná nebo končí mezerou nebo řídicím znakem");
-const char* const BreaksLines = QT_TRANSLATE_NOOP("VelmoraCli", "obsahuje konec řádku nebo nulový znak");
-const char* const CategoryNameFault = QT_TRANSLATE_NOOP("VelmoraCli", "%1: název kategorie %2");
-const char* const UnitNameFault = QT_TRANSLATE_NOOP("VelmoraCli", "%1 / %2: název jednotky %3");
-const char* const HasEquals = QT_TRANSLATE_NOOP("VelmoraCli", "obsahuje „=“");
-const char* const LikeComment =
-    QT_TRANSLATE_NOOP("VelmoraCli", "začíná „;“, takže by se řádek četl jako komentář");
-const char* const LikeHeader =
-    QT_TRANSLATE_NOOP("VelmoraCli", "začíná „[“ a řádek končí „]“, takže by se četl jako oddíl");
-const char* const UnitBreaksLines = QT_TRANSLATE_NOOP(
-    "VelmoraCli", "%1 / %2: název nebo definice jednotky obsahuje konec řádku nebo nulový znak");
-const char* const SameName =
-    QT_TRANSLATE_NOOP("VelmoraCli", "je bez ohledu na velikost písmen stejný jako „%1“; soubor je nerozliší");
 const char* const SharedSymbol = QT_TRANSLATE_NOOP(
     "VelmoraCli", "%1 / %2: značku „%3“ má i jednotka %4 / %5; napsaná značka je nerozliší");
 const char* const Summary = QT_TRANSLATE_NOOP("VelmoraCli", "Zkontrolováno: %1, %2: %3.");
 const char* const NoProblems = QT_TRANSLATE_NOOP("VelmoraCli", "žádné problémy");
-// A counted word in its three Czech forms: for 1, for 2 to 4, and for other counts; the comments keep the
-// equal Czech forms apart for the translations.
-struct TCountedWord {
-  TCliText One, Few, Many;
-};
-const TCountedWord Categories{QT_TRANSLATE_NOOP3("VelmoraCli", "kategorie", "count 1"),
-                              QT_TRANSLATE_NOOP3("VelmoraCli", "kategorie", "count 2 to 4"),
-                              QT_TRANSLATE_NOOP3("VelmoraCli", "kategorií", "other counts")};
-const TCountedWord Units{QT_TRANSLATE_NOOP3("VelmoraCli", "jednotka", "count 1"),
-                         QT_TRANSLATE_NOOP3("VelmoraCli", "jednotky", "count 2 to 4"),
-                         QT_TRANSLATE_NOOP3("VelmoraCli", "jednotek", "other counts")};
-const TCountedWord Problems{QT_TRANSLATE_NOOP3("VelmoraCli", "problém", "count 1"),
-                            QT_TRANSLATE_NOOP3("VelmoraCli", "problémy", "count 2 to 4"),
-                            QT_TRANSLATE_NOOP3("VelmoraCli", "problémů", "other counts")};
+// Counts in the plural forms of the language: Czech has three (1, 2 to 4, other counts), English two.
+const char* const CategoryCount = QT_TRANSLATE_N_NOOP("VelmoraCli", "%n kategorie");
+const char* const UnitCount = QT_TRANSLATE_N_NOOP("VelmoraCli", "%n jednotka");
+const char* const ProblemCount = QT_TRANSLATE_N_NOOP("VelmoraCli", "%n problém");
 
 TCommandSyntax CheckSyntax() {
   return {
@@ -123,35 +99,8 @@ QStringList DefinitionProblems(const QString& text) {
   return problems;
 }
 
-QString Counted(qsizetype count, const TCountedWord& word) {
-  const TCliText& form = count == 1 ? word.One : count >= 2 && count <= 4 ? word.Few : word.Many;
-  return QString("%1 %2").arg(count).arg(CliText(form));
-}
-
-QString NameProblem(const TNameFault& fault) {
-  const QString category = Shown(fault.Category);
-  const QString unit = Shown(fault.Unit);
-  switch (fault.Kind) {
-    case TNameFault::TKind::CategoryLooseEnds:
-      return CliText(CategoryNameFault).arg(category, CliText(LooseEnds));
-    case TNameFault::TKind::CategoryBreaksLines:
-      return CliText(CategoryNameFault).arg(category, CliText(BreaksLines));
-    case TNameFault::TKind::CategoryRepeated:
-      return CliText(CategoryNameFault).arg(category, CliText(SameName).arg(Shown(fault.First)));
-    case TNameFault::TKind::UnitHasEquals:
-      return CliText(UnitNameFault).arg(category, unit, CliText(HasEquals));
-    case TNameFault::TKind::UnitLikeComment:
-      return CliText(UnitNameFault).arg(category, unit, CliText(LikeComment));
-    case TNameFault::TKind::UnitLikeHeader:
-      return CliText(UnitNameFault).arg(category, unit, CliText(LikeHeader));
-    case TNameFault::TKind::UnitLooseEnds:
-      return CliText(UnitNameFault).arg(category, unit, CliText(LooseEnds));
-    case TNameFault::TKind::UnitBreaksLines:
-      return CliText(UnitBreaksLines).arg(category, unit);
-    case TNameFault::TKind::UnitRepeated:
-      return CliText(UnitNameFault).arg(category, unit, CliText(SameName).arg(Shown(fault.First)));
-  }
-  return {};
+QString Counted(const char* text, qsizetype count) {
+  return QCoreApplication::translate(CliTextContext, text, nullptr, static_cast<int>(count));
 }
 
 // Reading gives every copy of a repeated section the same units; checking the first copy alone keeps
@@ -232,12 +181,7 @@ QStringList SectionProblems(const QString& fileName) {
   return problems;
 }
 
-}  // namespace
-
-int CheckCommand(const QStringList& arguments) {
-  const TCommandLine line(CheckSyntax(), arguments);
-  if (const auto status = line.Finished()) return *status;
-
+int RunCheck(const TCommandLine& line) {
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
   if (!catalogue) return esFailure;
   const TGroups groups = FirstOfEachName(catalogue->Groups);
@@ -252,12 +196,18 @@ int CheckCommand(const QStringList& arguments) {
       for (const QString& problem : DefinitionProblems(unit.Value))
         problems << QString(UnitProblem).arg(Shown(group.Name), Shown(unit.Name), problem);
   }
-  for (const TNameFault& fault : NameFaults(groups)) problems << NameProblem(fault);
+  for (const TNameFault& fault : NameFaults(groups)) problems << NameFaultSentence(fault, Shown);
   problems << SymbolClashes(groups);
 
   for (const QString& problem : problems) PrintLine(problem);
-  PrintLine(
-      CliText(Summary).arg(Counted(groups.size(), Categories), Counted(units, Units),
-                           problems.isEmpty() ? CliText(NoProblems) : Counted(problems.size(), Problems)));
+  PrintLine(CliText(Summary).arg(
+      Counted(CategoryCount, groups.size()), Counted(UnitCount, units),
+      problems.isEmpty() ? CliText(NoProblems) : Counted(ProblemCount, problems.size())));
   return problems.isEmpty() ? esSuccess : esFailure;
+}
+
+}  // namespace
+
+int CheckCommand(const QStringList& arguments) {
+  return RunCommand(CheckSyntax(), arguments, RunCheck);
 }

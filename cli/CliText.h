@@ -11,13 +11,3 @@ inline constexpr const char* CliTextContext = "VelmoraCli";
 inline QString CliText(const char* text) {
   return QCoreApplication::translate(CliTextContext, text);
 }
-
-// A text with a comment that tells it apart from an equal text, as QT_TRANSLATE_NOOP3 gives it.
-struct TCliText {
-  const char* Source;
-  const char* Comment;
-};
-
-inline QString CliText(const TCliText& text) {
-  return QCoreApplication::translate(CliTextContext, text.Source, text.Comment);
-}

@@ -125,3 +125,9 @@ QString TCommandLine::HelpText() const {
     text += QString("\n  %1  %2").arg(label.leftJustified(width), description);
   return text;
 }
+
+int RunCommand(TCommandSyntax syntax, const QStringList& arguments, int (*job)(const TCommandLine& line)) {
+  const TCommandLine line(std::move(syntax), arguments);
+  if (const auto status = line.Finished()) return *status;
+  return job(line);
+}

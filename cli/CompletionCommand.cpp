@@ -108,17 +108,19 @@ void PrintStarting(const QStringList& names, const QString& prefix) {
     if (SearchKey(name).startsWith(key)) PrintLine(Shown(name));
 }
 
-}  // namespace
-
-int CompletionCommand(const QStringList& arguments) {
-  const TCommandLine line(CompletionSyntax(), arguments);
-  if (const auto status = line.Finished()) return *status;
+int RunCompletion(const TCommandLine& line) {
   for (const auto& [shell, script] : Scripts)
     if (line.Positional(0) == QLatin1String(shell)) {
       PrintLine(QString::fromUtf8(script));
       return esSuccess;
     }
   return line.UsageError(CliText(UnknownShell).arg(line.Positional(0)));
+}
+
+}  // namespace
+
+int CompletionCommand(const QStringList& arguments) {
+  return RunCommand(CompletionSyntax(), arguments, RunCompletion);
 }
 
 int CompleteCommand(const QStringList& arguments) {

@@ -17,8 +17,8 @@
 namespace {
 
 // The texts of this file.
-const char* const QuantityPrompt = "Co převádíte: ";
-const char* const TargetPrompt = "Na: ";
+const char* const QuantityPrompt = QT_TRANSLATE_NOOP("VelmoraCli", "Co převádíte: ");
+const char* const TargetPrompt = QT_TRANSLATE_NOOP("VelmoraCli", "Na: ");
 const char* const Fault = "%1: %2";
 const char* const LineFault = QT_TRANSLATE_NOOP("VelmoraCli", "%1: řádek %2: %3");
 const char* const LineTooLong = QT_TRANSLATE_NOOP("VelmoraCli", "řádek je delší než 1 MiB");
@@ -48,13 +48,14 @@ void Answer(const TSession& session, TLineEditor& editor, const QString& line) {
     Show(session.ConvertWords(input, words));
     return;
   }
-  if (const std::optional<QString> to = editor.Read(TargetPrompt); to && !to->trimmed().isEmpty())
+  if (const std::optional<QString> to = editor.Read(CliText(TargetPrompt)); to && !to->trimmed().isEmpty())
     Show(session.Convert(input, from, to->simplified()));
 }
 
 int Interactive(const TSession& session) {
   TLineEditor editor;
-  while (const std::optional<QString> line = editor.Read(QuantityPrompt)) Answer(session, editor, *line);
+  while (const std::optional<QString> line = editor.Read(CliText(QuantityPrompt)))
+    Answer(session, editor, *line);
   // Ctrl+D leaves the prompt on its own line, so the shell's prompt starts a fresh one.
   PrintLine({});
   return esSuccess;

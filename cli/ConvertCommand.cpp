@@ -51,12 +51,7 @@ bool IsPrecision(const QString& text) {
   return precision.match(text).hasMatch();
 }
 
-}  // namespace
-
-int ConvertCommand(const QStringList& arguments) {
-  const TCommandLine line(ConvertSyntax(), arguments);
-  if (const auto status = line.Finished()) return *status;
-
+int RunConvert(const TCommandLine& line) {
   const QString precision = line.Value("precision");
   if (!IsPrecision(precision))
     return line.UsageError(
@@ -82,4 +77,10 @@ int ConvertCommand(const QStringList& arguments) {
   else
     PrintError(outcome.Text);
   return outcome.Status;
+}
+
+}  // namespace
+
+int ConvertCommand(const QStringList& arguments) {
+  return RunCommand(ConvertSyntax(), arguments, RunConvert);
 }

@@ -75,12 +75,7 @@ TCommandSyntax EvalSyntax() {
   };
 }
 
-}  // namespace
-
-int EvalCommand(const QStringList& arguments) {
-  const TCommandLine line(EvalSyntax(), arguments);
-  if (const auto status = line.Finished()) return *status;
-
+int RunEval(const TCommandLine& line) {
   const std::optional<TExprType> read = ReadByWord(line.Value("as"));
   if (!read)
     return line.UsageError(
@@ -108,4 +103,10 @@ int EvalCommand(const QStringList& arguments) {
     return esEvaluation;
   }
   return esSuccess;
+}
+
+}  // namespace
+
+int EvalCommand(const QStringList& arguments) {
+  return RunCommand(EvalSyntax(), arguments, RunEval);
 }

@@ -35,16 +35,17 @@ TCommandSyntax InfoSyntax() {
   };
 }
 
-}  // namespace
-
-int InfoCommand(const QStringList& arguments) {
-  const TCommandLine line(InfoSyntax(), arguments);
-  if (const auto status = line.Finished()) return *status;
-
+int RunInfo(const TCommandLine& line) {
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
   if (!catalogue) return esFailure;
   PrintLine(CliText(DataFileLine).arg(Shown(QDir::toNativeSeparators(catalogue->FileName))));
   PrintLine(CliText(SettingsLine).arg(Shown(QDir::toNativeSeparators(TKRRegistry::Location()))));
   PrintLine(CliText(VersionLine).arg(VELMORA_VERSION));
   return esSuccess;
+}
+
+}  // namespace
+
+int InfoCommand(const QStringList& arguments) {
+  return RunCommand(InfoSyntax(), arguments, RunInfo);
 }

@@ -37,12 +37,7 @@ void PrintCategory(const TGroupRec& group) {
     PrintListingLine(QStringLiteral("  ") + Shown(unit.Name) + QStringLiteral(" = ") + Shown(unit.Value));
 }
 
-}  // namespace
-
-int ListCommand(const QStringList& arguments) {
-  const TCommandLine line(ListSyntax(), arguments);
-  if (const auto status = line.Finished()) return *status;
-
+int RunList(const TCommandLine& line) {
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
   if (!catalogue) return esFailure;
   const TGroups& groups = catalogue->Groups;
@@ -57,4 +52,10 @@ int ListCommand(const QStringList& arguments) {
     PrintCategory(groups.at(i));
   }
   return esSuccess;
+}
+
+}  // namespace
+
+int ListCommand(const QStringList& arguments) {
+  return RunCommand(ListSyntax(), arguments, RunList);
 }

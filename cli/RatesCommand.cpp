@@ -92,14 +92,16 @@ int UpdateRates(const TCommandLine& line) {
   return esSuccess;
 }
 
-}  // namespace
-
-int RatesCommand(const QStringList& arguments) {
-  const TCommandLine line(RatesSyntax(), arguments);
-  if (const auto status = line.Finished()) return *status;
+int RunRates(const TCommandLine& line) {
   if (line.PositionalCount() == 0) return ShowRates(line);
   if (line.Positional(0) != QLatin1String("update"))
     return line.UsageError(
         CliText(QT_TRANSLATE_NOOP("VelmoraCli", "neznámý argument „%1“")).arg(line.Positional(0)));
   return UpdateRates(line);
+}
+
+}  // namespace
+
+int RatesCommand(const QStringList& arguments) {
+  return RunCommand(RatesSyntax(), arguments, RunRates);
 }

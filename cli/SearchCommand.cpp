@@ -34,12 +34,7 @@ TCommandSyntax SearchSyntax() {
   };
 }
 
-}  // namespace
-
-int SearchCommand(const QStringList& arguments) {
-  const TCommandLine line(SearchSyntax(), arguments);
-  if (const auto status = line.Finished()) return *status;
-
+int RunSearch(const TCommandLine& line) {
   if (SearchKey(line.Positional(0)).isEmpty())
     return line.Fault(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "hledaný text je prázdný")), esFailure);
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
@@ -52,4 +47,10 @@ int SearchCommand(const QStringList& arguments) {
     PrintLine(QString(UnitHit).arg(Shown(groups[unit.Category].Name),
                                    Shown(groups[unit.Category].Units[unit.Unit].Name)));
   return hits.Categories.isEmpty() && hits.Units.isEmpty() ? esFailure : esSuccess;
+}
+
+}  // namespace
+
+int SearchCommand(const QStringList& arguments) {
+  return RunCommand(SearchSyntax(), arguments, RunSearch);
 }

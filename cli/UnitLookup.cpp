@@ -96,8 +96,8 @@ TFound<int> FindCategory(const TGroups& groups, const TUnitIndex& index, const Q
   QStringList names;
   for (int i = 0; i < groups.size(); ++i)
     if (found.isEmpty() || found.contains(i)) names << Quoted(groups[i].Name);
-  return {std::nullopt, QString(found.isEmpty() ? CliText(NoCategory) : CliText(AmbiguousCategory))
-                            .arg(Shown(typed), names.join(", "))};
+  return {std::nullopt,
+          CliText(found.isEmpty() ? NoCategory : AmbiguousCategory).arg(Shown(typed), names.join(", "))};
 }
 
 TFound<TUnitChoice> FindUnitPair(const TGroups& groups, const TUnitIndex& index, const QString& from,

@@ -65,8 +65,8 @@ QString ToolHelp() {
       text += QString("\n  %1  %2")
                   .arg(QString::fromLatin1(command.Name).leftJustified(10), CliText(command.Summary));
   text +=
-      QString(
-          CliText(QT_TRANSLATE_NOOP(
+      CliText(
+          QT_TRANSLATE_NOOP(
               "VelmoraCli",
               "\n"
               "\n"
@@ -99,7 +99,7 @@ QString ToolHelp() {
               "nelze číst datový soubor (z roury: rozhoduje nejhorší řádek); 2 pro chybné argumenty,\n"
               "neznámou či nejednoznačnou kategorii, neznámou jednotku nebo jednotky bez společné "
               "kategorie;\n"
-              "3 (eval), když hodnotu nelze přečíst.")))
+              "3 (eval), když hodnotu nelze přečíst."))
           .arg(ToolName);
   return text;
 }

@@ -18,8 +18,9 @@ bool BreaksLines(QStringView text) {
   return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
 }
 
-QString Quoted(const QString& name) {
-  return QCoreApplication::translate("Catalogue", "„%1“").arg(name);
+// A name in quotes, shown as the reader of the sentence is to see it.
+QString Quoted(const QString& name, TNameShown shown) {
+  return QCoreApplication::translate("Catalogue", "„%1“").arg(shown != nullptr ? shown(name) : name);
 }
 
 // The first name seen under the same key, or nothing when the name is new. The names are the catalogue's,
@@ -53,52 +54,6 @@ void CheckUnit(const TDataRec& unit, const QString& category, QList<TNameFault>&
   if (BreaksLines(unit.Name) || BreaksLines(unit.Value)) fault(TKind::UnitBreaksLines);
 }
 
-QString CzechSentence(const TNameFault& fault) {
-  const QString where = QCoreApplication::translate("Catalogue", "Jednotka %1 v kategorii %2")
-                            .arg(Quoted(fault.Unit), Quoted(fault.Category));
-  switch (fault.Kind) {
-    case TKind::CategoryLooseEnds:
-      return QCoreApplication::translate("Catalogue",
-                                         "Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.")
-          .arg(Quoted(fault.Category));
-    case TKind::CategoryBreaksLines:
-      return QCoreApplication::translate("Catalogue",
-                                         "Název kategorie %1 obsahuje konec řádku nebo nulový znak.")
-          .arg(Quoted(fault.Category));
-    case TKind::CategoryRepeated:
-      return QCoreApplication::translate(
-                 "Catalogue",
-                 "Kategorie %1 se jmenuje stejně jako %2 (na velikosti písmen nezáleží); v souboru je "
-                 "nelze rozlišit.")
-          .arg(Quoted(fault.Category), Quoted(fault.First));
-    case TKind::UnitHasEquals:
-      return QCoreApplication::translate("Catalogue", "%1 má v názvu znak „=“.").arg(where);
-    case TKind::UnitLikeComment:
-      return QCoreApplication::translate(
-                 "Catalogue", "%1 má název začínající znakem „;“, řádek by se načetl jako poznámka.")
-          .arg(where);
-    case TKind::UnitLikeHeader:
-      return QCoreApplication::translate(
-                 "Catalogue", "%1 by se načetla jako záhlaví kategorie (řádek začíná „[“ a končí „]“).")
-          .arg(where);
-    case TKind::UnitLooseEnds:
-      return QCoreApplication::translate("Catalogue",
-                                         "%1 má název začínající nebo končící mezerou či řídicím znakem.")
-          .arg(where);
-    case TKind::UnitBreaksLines:
-      return QCoreApplication::translate("Catalogue",
-                                         "%1 obsahuje v názvu nebo definici konec řádku nebo nulový znak.")
-          .arg(where);
-    case TKind::UnitRepeated:
-      return QCoreApplication::translate(
-                 "Catalogue",
-                 "Jednotka %1 v kategorii %2 se jmenuje stejně jako %3 (na velikosti písmen nezáleží); v "
-                 "souboru je nelze rozlišit.")
-          .arg(Quoted(fault.Unit), Quoted(fault.Category), Quoted(fault.First));
-  }
-  return {};
-}
-
 }  // namespace
 
 QString NameKey(QStringView name) {
@@ -123,8 +78,55 @@ QList<TNameFault> NameFaults(const TGroups& groups) {
   return faults;
 }
 
+QString NameFaultSentence(const TNameFault& fault, TNameShown shown) {
+  const auto quoted = [shown](const QString& name) { return Quoted(name, shown); };
+  const QString where = QCoreApplication::translate("Catalogue", "Jednotka %1 v kategorii %2")
+                            .arg(quoted(fault.Unit), quoted(fault.Category));
+  switch (fault.Kind) {
+    case TKind::CategoryLooseEnds:
+      return QCoreApplication::translate("Catalogue",
+                                         "Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.")
+          .arg(quoted(fault.Category));
+    case TKind::CategoryBreaksLines:
+      return QCoreApplication::translate("Catalogue",
+                                         "Název kategorie %1 obsahuje konec řádku nebo nulový znak.")
+          .arg(quoted(fault.Category));
+    case TKind::CategoryRepeated:
+      return QCoreApplication::translate(
+                 "Catalogue",
+                 "Kategorie %1 se jmenuje stejně jako %2 (na velikosti písmen nezáleží); v souboru je "
+                 "nelze rozlišit.")
+          .arg(quoted(fault.Category), quoted(fault.First));
+    case TKind::UnitHasEquals:
+      return QCoreApplication::translate("Catalogue", "%1 má v názvu znak „=“.").arg(where);
+    case TKind::UnitLikeComment:
+      return QCoreApplication::translate(
+                 "Catalogue", "%1 má název začínající znakem „;“, řádek by se načetl jako poznámka.")
+          .arg(where);
+    case TKind::UnitLikeHeader:
+      return QCoreApplication::translate(
+                 "Catalogue", "%1 by se načetla jako záhlaví kategorie (řádek začíná „[“ a končí „]“).")
+          .arg(where);
+    case TKind::UnitLooseEnds:
+      return QCoreApplication::translate("Catalogue",
+                                         "%1 má název začínající nebo končící mezerou či řídicím znakem.")
+          .arg(where);
+    case TKind::UnitBreaksLines:
+      return QCoreApplication::translate("Catalogue",
+                                         "%1 obsahuje v názvu nebo definici konec řádku nebo nulový znak.")
+          .arg(where);
+    case TKind::UnitRepeated:
+      return QCoreApplication::translate(
+                 "Catalogue",
+                 "Jednotka %1 v kategorii %2 se jmenuje stejně jako %3 (na velikosti písmen nezáleží); v "
+                 "souboru je nelze rozlišit.")
+          .arg(quoted(fault.Unit), quoted(fault.Category), quoted(fault.First));
+  }
+  return {};
+}
+
 QStringList UnsavableNames(const TGroups& groups) {
   QStringList problems;
-  for (const TNameFault& fault : NameFaults(groups)) problems << CzechSentence(fault);
+  for (const TNameFault& fault : NameFaults(groups)) problems << NameFaultSentence(fault);
   return problems;
 }

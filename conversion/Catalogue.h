@@ -55,5 +55,9 @@ struct TNameFault {
 };
 
 QList<TNameFault> NameFaults(const TGroups& groups);
-// Names that cannot survive saving, one readable Czech line each (for a warning and for `velmora-cli check`).
+// How a sentence shows a name: as it is for a window; a terminal writes control characters out.
+using TNameShown = QString (*)(QStringView name);
+// What is wrong with a name, one translated sentence that quotes the names concerned.
+QString NameFaultSentence(const TNameFault& fault, TNameShown shown = nullptr);
+// Names that cannot survive saving, one translated sentence each (for the window's warning).
 QStringList UnsavableNames(const TGroups& groups);

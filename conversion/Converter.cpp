@@ -72,22 +72,6 @@ TNumber Converted(const TDataRec& in, const TDataRec& out, const QString& input)
 
 }  // namespace
 
-QString NormalizeNumber(const QString& text, QChar separator) {
-  QString result;
-  result.reserve(text.size() + 2);
-  bool allDigits = true;
-  for (const QChar c : text) {
-    if (c == u' ') continue;
-    if (c == u'.' || c == u',')
-      result += separator;
-    else
-      result += c;
-    if (!IsDigit(AsciiOnly(c.unicode()))) allDigits = false;
-  }
-  if (allDigits) result += u".0";
-  return result;
-}
-
 TConversion RunConversion(const TGroups& groups, int category, int inIndex, int outIndex,
                           const QString& input, const QString& precision, QChar decimalSeparator) {
   TConversion run;

@@ -9,9 +9,6 @@
 
 #include "conversion/Catalogue.h"
 
-// "." and "," become the separator, blanks go, and a text of digits alone gets ".0".
-QString NormalizeNumber(const QString& text, QChar separator);
-
 struct TConversion {
   QString InLabel;   // the input unit's name, " " when none is selected
   QString OutLabel;  // the output unit's name, " " when none is selected

@@ -14,7 +14,7 @@
 QString DefaultDataFolder() {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (base.isEmpty()) return QCoreApplication::applicationDirPath();
-  const QString folder = base + QStringLiteral("/Velmora");
+  QString folder = base + QStringLiteral("/Velmora");
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), error);
   if (error) throw EFileError::CannotCreateFolder(folder, QString::fromLocal8Bit(error.message()));

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "conversion/CodePage.h"
-#include "conversion/Converter.h"
 #include "conversion/ExactExpression.h"
 #include "conversion/ExactNumber.h"
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
+#include "engine/Chars.h"
 #include "engine/CheckedArithmetic.h"
 #include "engine/ExpEval.h"
 
@@ -23,7 +23,7 @@ constexpr QChar Point = u'.';
 QString FirstUnencodable(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const QString character = text.sliced(i, length);
+    QString character = text.sliced(i, length);
     if (!ToCodePageExactly(character)) return character;
     i += length - 1;
   }
@@ -119,6 +119,22 @@ TNumber Evaluate(const QString& expression, const std::optional<QString>& exactE
 }
 
 }  // namespace
+
+QString NormalizeNumber(const QString& text, QChar separator) {
+  QString result;
+  result.reserve(text.size() + 2);
+  bool allDigits = true;
+  for (const QChar c : text) {
+    if (c == u' ') continue;
+    if (c == u'.' || c == u',')
+      result += separator;
+    else
+      result += c;
+    if (!IsDigit(AsciiOnly(c.unicode()))) allDigits = false;
+  }
+  if (allDigits) result += u".0";
+  return result;
+}
 
 EEvaluation::EEvaluation(TEvaluationFault fault)
     : Fault(std::move(fault)), FMessage(Described(Fault).toStdString()) {}

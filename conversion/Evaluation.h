@@ -3,6 +3,7 @@
 // as the engine computes it. A text that gives no number says why; nothing counts as 0 in its place.
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 #include <gmpxx.h>
@@ -38,6 +39,9 @@ struct TNumber {
   std::optional<mpq_class> Exact;  // the value itself, when it and every number it came from are rational
 };
 
+// "." and "," become the separator, blanks go, and a text of digits alone gets ".0".
+QString NormalizeNumber(const QString& text, QChar separator);
+
 // The number the expression gives; EEvaluation when it gives none.
 TNumber EvaluateNumber(const QString& expression);
 // The same for an expression that the engine reads with a number written as it can, and that
@@ -49,6 +53,6 @@ TNumber EvaluateNumber(const QString& expression, const std::optional<QString>& 
 TNumber Product(const TNumber& left, const TNumber& right);
 TNumber Quotient(const TNumber& left, const TNumber& right);
 
-// The fault in the user's words: the engine's message, or a Czech sentence for what the engine does not
+// The fault in the user's words: the engine's message, or a translated sentence for what the engine does not
 // report itself.
 QString Described(const TEvaluationFault& fault);

@@ -116,6 +116,10 @@ QLocale::Language InstallTranslations(QCoreApplication& application, TLanguage l
     translator->setParent(&application);
     if (!QCoreApplication::installTranslator(translator.release())) shown = QLocale::Czech;
   }
+  // Czech texts as written, but a count takes Czech's plural forms from a catalogue of those alone.
+  if (shown == QLocale::Czech)
+    Install(application, QLocale(QLocale::Czech, QLocale::Czechia), QStringLiteral("velmora"),
+            VelmoraTranslations);
   // Qt's texts are English as written: they follow the language the program's texts are shown in.
   if (shown != QLocale::English) InstallQtTranslations(application, QLocale(shown, QLocale::AnyTerritory));
   return shown;

@@ -162,6 +162,10 @@ class IValue {
   virtual TExprType ExprType() const = 0;
   virtual std::string TypeName() const = 0;
 };
+// A reference to a node. It owns the node, and counts, when the node was made alone (MakeNode, a resolver's
+// answer) or is the root of a parsed tree, which keeps the tree's whole node block alive. Inside a parsed
+// tree the links between nodes are aliases that count nothing (use_count() == 0): the nodes live exactly
+// as long as their block, so such a reference must not outlive the root it was reached from.
 using IValueRef = std::shared_ptr<IValue>;
 
 // Base of all nodes: the default conversions between kinds.

@@ -32,11 +32,12 @@ enum TMathFunction : std::uint8_t {
 };
 enum TStringFunction : std::uint8_t { sfUpper, sfLower, sfCopy, sfPos, sfLength };
 
-// The node of a built-in function named exactly upperName (the parser upper-cases it), or null when the
-// name is not built in. A node made takes params over; a refused call (an error) leaves params with the
-// caller, and so does a null answer.
+// The node of a built-in function named exactly upperName (upper case, as the parser passes it), or null
+// when the name is not built in. A node made takes params over; a refused call (an error) leaves params
+// with the caller, and so does a null answer. The node owns itself; the parser uses the overload below.
 IValueRef CreateFunction(const std::string& upperName, TParameterListPtr& params);
-// The same, the node made in the block of the expression being parsed, which it then lives and dies with.
+// The same, the node made in the block of the expression being parsed, which it then lives and dies with;
+// the reference returned does not count (engine/NodeBlock.h).
 class TNodeBlock;
 IValueRef CreateFunction(std::string_view upperName, TParameterListPtr& params, TNodeBlock& block);
 

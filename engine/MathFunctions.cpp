@@ -37,7 +37,7 @@ TExprType TMathExpression::ExprType() const {
 }
 
 long double TMathExpression::Argument() const {
-  return Param(0)->AsFloat();
+  return static_cast<long double>(Param(0)->AsFloat());
 }
 
 double TMathExpression::AsFloat() const {
@@ -83,7 +83,7 @@ double TMathExpression::AsFloat() const {
       const double base = Param(0)->AsFloat();
       const double exponent = Param(1)->AsFloat();
       if (const std::optional<double> exact = WholePower(base, exponent)) return *exact;
-      return ToDouble(std::exp(static_cast<long double>(exponent) * Ln(base)));
+      return ToDouble(std::exp(static_cast<long double>(exponent) * Ln(static_cast<long double>(base))));
     }
   }
   return TExpression::AsFloat();

@@ -3,6 +3,8 @@
 #include <array>
 #include <new>
 
+#include "engine/Platform.h"
+
 namespace {
 
 // Blocks of one class all have the class's full size, so any node of that class fits any of them.
@@ -38,10 +40,8 @@ thread_local TBlockCache cache;
 // Sanitizer builds give every node a block of its own, so that they can catch its misuse. MinGW-w64
 // releases a thread's thread-local objects before their destructors run, so there a cache could not be
 // given back when its thread ends.
-#if defined(__SANITIZE_ADDRESS__) || defined(__MINGW32__)
+#if defined(VELMORA_ADDRESS_SANITIZER) || defined(__MINGW32__)
 constexpr bool Caching = false;
-#elif defined(__has_feature)
-constexpr bool Caching = !__has_feature(address_sanitizer);
 #else
 constexpr bool Caching = true;
 #endif

@@ -19,8 +19,9 @@ template <class T>
 struct TNodeAllocator {
   using value_type = T;
   TNodeAllocator() = default;
+  // Not explicit: the standard library converts allocators between element types implicitly.
   template <class U>
-  TNodeAllocator(const TNodeAllocator<U>&) noexcept {}  // NOLINT: allocators convert implicitly
+  TNodeAllocator(const TNodeAllocator<U>&) noexcept {}
   T* allocate(std::size_t count) { return static_cast<T*>(TakeNodeBlock(count * sizeof(T))); }
   void deallocate(T* block, std::size_t count) noexcept { GiveNodeBlock(block, count * sizeof(T)); }
   friend bool operator==(const TNodeAllocator&, const TNodeAllocator&) { return true; }

@@ -21,7 +21,7 @@ std::uintptr_t AskStackEnd() {
   ULONG_PTR low = 0;
   ULONG_PTR high = 0;
   GetCurrentThreadStackLimits(&low, &high);
-  return static_cast<std::uintptr_t>(low);
+  return low;
 #elif defined(__linux__)
   pthread_attr_t attributes;
   if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;

@@ -1,6 +1,6 @@
 // What the engine needs beyond standard C++, in one place: the free stack of the calling thread, so that
 // deep nesting is refused by what the thread really has rather than by a fixed guess, and a way to keep
-// a rarely taken path out of a recursive function's frame.
+// a rarely taken path out of a recursive function's frame, and whether AddressSanitizer watches the build.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,15 @@
 #define VELMORA_NOINLINE __attribute__((noinline))
 #else
 #define VELMORA_NOINLINE
+#endif
+
+// Defined in a build under AddressSanitizer: GCC says so with a macro, clang answers __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ADDRESS_SANITIZER 1
+#endif
 #endif
 
 // Bytes between position, the address of a local of the caller, and the far end of the calling thread's

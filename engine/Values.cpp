@@ -43,7 +43,8 @@ bool ReadBackDigits(double value, char (&digits)[17], int& count, int& exponent)
   std::size_t scale = static_cast<std::size_t>(14 - magnitude);
   double scaled = value * ExactPowersOfTen[scale];
   if (scaled >= 1e15) scaled = value * ExactPowersOfTen[--scale];
-  auto candidate = static_cast<std::uint64_t>(scaled + 0.5);
+  // Positive and within 0.25 of an integer, so adding 0.5 rounds it, without a call into the C library.
+  auto candidate = static_cast<std::uint64_t>(scaled + 0.5);  // NOLINT(bugprone-incorrect-roundings)
   if (static_cast<double>(candidate) / ExactPowersOfTen[scale] != value) return false;
   int trailingZeros = 0;
   for (; candidate % 10 == 0; candidate /= 10) ++trailingZeros;

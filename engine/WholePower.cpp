@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -39,7 +40,7 @@ std::optional<double> RoundedSquare(double base) {
   if (!WithinLimits(binaryExponent)) return std::nullopt;
   // |ln square| < |binaryExponent| + 1
   const double margin = std::ldexp(square, -63) * (3.0 * (std::abs(binaryExponent) + 1) + 3);
-  const double neighbour = std::nextafter(square, error >= 0 ? INFINITY : 0.0);
+  const double neighbour = std::nextafter(square, error >= 0 ? std::numeric_limits<double>::infinity() : 0.0);
   const double toMidpoint = std::fabs(neighbour - square) / 2 - std::fabs(error);
   if (toMidpoint <= margin) return std::nullopt;
   return square;

@@ -81,9 +81,10 @@ QString TRatesFetch::TooLarge() const {
 
 // Stops the download for a fault found here; Done then reports it.
 void TRatesFetch::Fail(const QString& fault) {
-  if (FReply.isNull() || !FFault.isEmpty()) return;
+  QNetworkReply* reply = FReply;
+  if (reply == nullptr || !FFault.isEmpty()) return;
   FFault = fault;
-  FReply->abort();
+  reply->abort();
 }
 
 void TRatesFetch::Done() {

@@ -4,12 +4,12 @@
 <context>
     <name>Catalogue</name>
     <message>
-        <location filename="../conversion/Catalogue.cpp" line="+21"/>
+        <location filename="../conversion/Catalogue.cpp" line="+22"/>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+58"/>
         <source>Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.</source>
         <translation>The name of the category %1 starts or ends with a space or a control character.</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>Converter</name>
     <message>
-        <location filename="../conversion/Converter.cpp" line="+32"/>
+        <location filename="../conversion/Converter.cpp" line="+29"/>
         <source>Vstup nelze vyhodnotit: %1</source>
         <translation>The input cannot be evaluated: %1</translation>
     </message>
@@ -291,7 +291,7 @@
 <context>
     <name>Evaluation</name>
     <message>
-        <location filename="../conversion/Evaluation.cpp" line="+61"/>
+        <location filename="../conversion/Evaluation.cpp" line="+171"/>
         <source>znak „%1“ nelze ve výrazu použít</source>
         <translation>the character “%1” cannot be used in an expression</translation>
     </message>
@@ -304,7 +304,7 @@
 <context>
     <name>FactorLine</name>
     <message>
-        <location filename="../conversion/FactorLine.cpp" line="+66"/>
+        <location filename="../conversion/FactorLine.cpp" line="+139"/>
         <source>1 %1 = %2 %3 · přesně</source>
         <translation>1 %1 = %2 %3 · exact</translation>
     </message>
@@ -448,7 +448,7 @@
         <translation>The CNB rates cannot be downloaded: the answer of the server %1 is longer than %2 bytes, which no rates list is.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Kurzy ČNB nelze stáhnout: server %1 odpověděl chybou HTTP %2 %3.</source>
         <translation>The CNB rates cannot be downloaded: the server %1 answered with the HTTP error %2 %3.</translation>
     </message>
@@ -618,7 +618,6 @@
         <translation>Swap the input and output units</translation>
     </message>
     <message>
-        <location line="+22"/>
         <location line="+21"/>
         <source>Vstupní jednotka</source>
         <translation>Input unit</translation>
@@ -647,7 +646,7 @@
 <context>
     <name>TFEdit</name>
     <message>
-        <location filename="../category/UEdit.cpp" line="+27"/>
+        <location filename="../category/UEdit.cpp" line="+16"/>
         <source>Nastavení jednotek</source>
         <translation>Unit settings</translation>
     </message>
@@ -685,15 +684,12 @@
 <context>
     <name>TFMain</name>
     <message>
-        <location filename="../window/Main.cpp" line="+41"/>
-        <location filename="../window/Main.cpp" line="+42"/>
+        <location filename="../window/Main.cpp" line="+43"/>
         <source>Konverze jednotek</source>
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+105"/>
-        <location line="+112"/>
-        <location line="+106"/>
+        <location line="+113"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -713,7 +709,7 @@
         <translation>Do you really want to delete the category %1?</translation>
     </message>
     <message>
-        <location filename="../window/MainControls.cpp" line="+65"/>
+        <location filename="../window/MainControls.cpp" line="+60"/>
         <source>&amp;Otevřít</source>
         <translation>&amp;Open</translation>
     </message>
@@ -758,7 +754,7 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>V&amp;ystřihnout</source>
         <translation>Cu&amp;t</translation>
     </message>
@@ -778,15 +774,12 @@
         <translation>Copy|Copy the selected text</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+101"/>
         <location line="+6"/>
         <location line="+110"/>
         <source>&amp;Vložit</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location line="-100"/>
         <location line="-109"/>
         <source>Vložit|Vložit obsah střižny</source>
         <translation>Paste|Paste the clipboard contents</translation>
@@ -804,19 +797,17 @@
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+26"/>
         <location line="+25"/>
         <source>&amp;Nápověda</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="-28"/>
-        <location line="-27"/>
         <source>Help Contents</source>
         <translation>Help Contents</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Topic Search</source>
         <translation>Topic Search</translation>
     </message>
@@ -934,7 +925,6 @@ Do you want to save all the same?</translation>
         <translation>Another program has changed the file %1 since it was opened. Do you want to overwrite it all the same?</translation>
     </message>
     <message>
-        <location filename="../window/MainFinding.cpp" line="+47"/>
         <location filename="../window/MainFinding.cpp" line="+60"/>
         <source>Hledat jednotku (Ctrl+F)</source>
         <translation>Find a unit (Ctrl+F)</translation>
@@ -950,13 +940,12 @@ Do you want to save all the same?</translation>
         <translation>Units of other categories; Enter or a click switches to their tab</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+65"/>
         <source>%1 (kategorie)</source>
         <translation>%1 (category)</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+61"/>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
@@ -966,7 +955,7 @@ Do you want to save all the same?</translation>
         <translation>No unit matches</translation>
     </message>
     <message>
-        <location filename="../window/MainViews.cpp" line="+48"/>
+        <location filename="../window/MainViews.cpp" line="+44"/>
         <source>P&amp;rohodit jednotky</source>
         <translation>Swap &amp;units</translation>
     </message>
@@ -1046,8 +1035,7 @@ Do you want to save all the same?</translation>
         <translation>&amp;Decimal separator</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <location line="+77"/>
+        <location line="+92"/>
         <source>Zatím žádné převody</source>
         <translation>No conversions yet</translation>
     </message>
@@ -1152,13 +1140,12 @@ Do you want to save all the same?</translation>
 <context>
     <name>TKeyValueGrid</name>
     <message>
-        <location filename="../category/KeyValueGrid.cpp" line="+129"/>
+        <location filename="../category/KeyValueGrid.cpp" line="+141"/>
         <source>Název jednotky nesmí obsahovat znak „=“.</source>
         <translation>A unit name must not contain the character “=”.</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+15"/>
+        <location line="-75"/>
         <source>%1, řádek %2</source>
         <translation>%1, row %2</translation>
     </message>
@@ -1253,7 +1240,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>VelmoraCli</name>
     <message>
-        <location filename="../cli/CatalogueSource.cpp" line="+16"/>
+        <location filename="../cli/CatalogueSource.cpp" line="+17"/>
         <source>datový soubor „%1“ neexistuje</source>
         <translation>the data file &quot;%1&quot; does not exist</translation>
     </message>
@@ -1268,7 +1255,7 @@ Do you want to save all the same?</translation>
         <translation>The data file to use instead of the user&apos;s own.</translation>
     </message>
     <message>
-        <location filename="../cli/CheckCommand.cpp" line="+24"/>
+        <location filename="../cli/CheckCommand.cpp" line="+26"/>
         <source>„%1“ je 0: převod na jednotku dělí nulou</source>
         <translation>&quot;%1&quot; is 0: converting to the unit divides by zero</translation>
     </message>
@@ -1297,58 +1284,37 @@ Do you want to save all the same?</translation>
         <source>[%1]: oddíl je zapsán %2krát (bez ohledu na velikost písmen); čtení dá každé kopii jednotky té poslední</source>
         <translation>[%1]: the section is written %2 times (letter case aside); reading gives every copy the units of the last</translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>začíná nebo končí mezerou nebo řídicím znakem</source>
-        <translation>starts or ends with a blank or a control character</translation>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n kategorie</source>
+        <translation>
+            <numerusform>%n category</numerusform>
+            <numerusform>%n categories</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>obsahuje konec řádku nebo nulový znak</source>
-        <translation>holds a line end or a zero character</translation>
+        <source>%n jednotka</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1: název kategorie %2</source>
-        <translation>%1: the category&apos;s name %2</translation>
+        <source>%n problém</source>
+        <translation>
+            <numerusform>%n problem</numerusform>
+            <numerusform>%n problems</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1 / %2: název jednotky %3</source>
-        <translation>%1 / %2: the unit&apos;s name %3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>obsahuje „=“</source>
-        <translation>holds &quot;=&quot;</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>začíná „;“, takže by se řádek četl jako komentář</source>
-        <translation>starts with &quot;;&quot;, so the line would be read as a comment</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>začíná „[“ a řádek končí „]“, takže by se četl jako oddíl</source>
-        <translation>starts with &quot;[&quot; and the line ends with &quot;]&quot;, so it would be read as a section</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 / %2: název nebo definice jednotky obsahuje konec řádku nebo nulový znak</source>
-        <translation>%1 / %2: the unit&apos;s name or definition holds a line end or a zero character</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>je bez ohledu na velikost písmen stejný jako „%1“; soubor je nerozliší</source>
-        <translation>is the same as &quot;%1&quot; without regard to letter case; the file cannot tell them apart</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-7"/>
         <source>%1 / %2: značku „%3“ má i jednotka %4 / %5; napsaná značka je nerozliší</source>
         <translation>%1 / %2: %4 / %5 has the symbol &quot;%3&quot; too; typed, the symbol cannot tell them apart</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Zkontrolováno: %1, %2: %3.</source>
         <translation>Checked %1, %2: %3.</translation>
     </message>
@@ -1358,61 +1324,7 @@ Do you want to save all the same?</translation>
         <translation>no problems</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>kategorie</source>
-        <comment>count 1</comment>
-        <translation>category</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>kategorie</source>
-        <comment>count 2 to 4</comment>
-        <translation>categories</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>kategorií</source>
-        <comment>other counts</comment>
-        <translation>categories</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>jednotka</source>
-        <comment>count 1</comment>
-        <translation>unit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>jednotky</source>
-        <comment>count 2 to 4</comment>
-        <translation>units</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>jednotek</source>
-        <comment>other counts</comment>
-        <translation>units</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>problém</source>
-        <comment>count 1</comment>
-        <translation>problem</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>problémy</source>
-        <comment>count 2 to 4</comment>
-        <translation>problems</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>problémů</source>
-        <comment>other counts</comment>
-        <translation>problems</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Zkontroluje datový soubor tak, jak ho budou používat převody. Definice každé jednotky se musí
 sestavit a vyhodnotit na číslo: koeficient nesmí být 0 (převod na jednotku by dělil nulou) a každý
 vzorec páru se zkouší s X = 1. Problémy jsou také názvy, které by nepřežily uložení (opakované bez
@@ -1489,7 +1401,7 @@ Volby:</source>
 Options:</translation>
     </message>
     <message>
-        <location filename="../cli/CompletionCommand.cpp" line="+93"/>
+        <location filename="../cli/CompletionCommand.cpp" line="+84"/>
         <source>pro shell „%1“ doplňování není; je pro bash a pro zsh</source>
         <translation>no completion for the shell &quot;%1&quot;; there is one for bash and for zsh</translation>
     </message>
@@ -1511,7 +1423,17 @@ completes too. Load it in the shell&apos;s start file:
 Exit status: 0 when printed; 2 for bad arguments or a shell without a script.</translation>
     </message>
     <message>
-        <location filename="../cli/ConversionLoop.cpp" line="+23"/>
+        <location filename="../cli/ConversionLoop.cpp" line="+20"/>
+        <source>Co převádíte: </source>
+        <translation>Convert: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Na: </source>
+        <translation>To: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1: řádek %2: %3</source>
         <translation>%1: line %2: %3</translation>
     </message>
@@ -1546,7 +1468,7 @@ by zero) or the data file cannot be read; 2 for bad arguments, an unknown or amb
 or an unknown unit.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Desetinná místa výsledku: - (obecný formát, výchozí) nebo 0 až 12.</source>
         <translation>Decimals of the result: - (general format, the default) or 0 to 12.</translation>
     </message>
@@ -1556,7 +1478,7 @@ or an unknown unit.</translation>
         <translation>The result&apos;s decimal separator: . (the default) or ,.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>přesnost je - nebo celé číslo od 0 do 12, ne „%1“</source>
         <translation>the precision is - or a whole number from 0 to 12, not &quot;%1&quot;</translation>
     </message>
@@ -1590,7 +1512,7 @@ Errors of the expression are printed alone on standard error.</translation>
         <translation>Read the value as string (the default), float, integer or boolean.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>neznámý druh „%1“ pro --as</source>
         <translation>unknown kind &quot;%1&quot; for --as</translation>
     </message>
@@ -1832,7 +1754,7 @@ unknown or ambiguous category, an unknown unit or units of no common category; 3
 value cannot be read.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1: neznámý příkaz „%2“</source>
         <translation>%1: unknown command &quot;%2&quot;</translation>
     </message>
@@ -1888,7 +1810,7 @@ Exit status: 0 when printed or saved; 1 when there are no rates, they cannot be 
 of the expected form, or the data file cannot be read or written; 2 for bad arguments.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+65"/>
         <source>neznámý argument „%1“</source>
         <translation>unknown argument &quot;%1&quot;</translation>
     </message>
@@ -1914,7 +1836,7 @@ Exit status: 0 when something was found; 1 when TEXT is empty, nothing was found
 cannot be read; 2 for bad arguments.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>hledaný text je prázdný</source>
         <translation>the search text is empty</translation>
     </message>

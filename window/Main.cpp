@@ -6,6 +6,7 @@
 #include "help/HelpWindow.h"
 #include "info/KRUtils.h"
 #include "ui/ErrorReport.h"
+#include "ui/FontScaled.h"
 #include "window/BusyCursor.h"
 #include "window/CategoryPage.h"
 #include "window/ErrorLine.h"
@@ -197,7 +198,6 @@ TCategoryPage* TFMain::ActivePage() const {
   return qobject_cast<TCategoryPage*>(MainPage->CurrentPage());
 }
 
-// The window was designed for a font 13 pixels high; sizes not given by the layout follow the real font.
 int TFMain::Scaled(int designPixels) const {
-  return designPixels * fontMetrics().height() / 13;
+  return FontScaled(*this, designPixels);
 }

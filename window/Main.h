@@ -108,6 +108,7 @@ class TFMain : public QMainWindow {
   void KeepOnScreen();
   void FitToScreenWhenShown();
   TCategoryPage* ActivePage() const;
+  // A designed size in the window's real font.
   int Scaled(int designPixels) const;
   QLineEdit* FocusedEdit() const;
   void UpdateEditActions();

@@ -7,6 +7,7 @@
 #include "window/FittingScrollArea.h"
 #include "window/InputEdit.h"
 #include "window/LanguageMenu.h"
+#include "window/NamedAction.h"
 #include "window/RatesCommand.h"
 #include "window/ResultEdit.h"
 #include "window/WrappingTabControl.h"
@@ -35,12 +36,6 @@ void SetHint(QWidget* widget, const QString& hint) {
   widget->setStatusTip(hint);
 }
 
-// A two-part hint, "short|long": the short part as the tooltip, the long one as the status tip.
-void SetHint(QAction* action, const QString& hint) {
-  action->setToolTip(hint.section(u'|', 0, 0));
-  action->setStatusTip(hint.section(u'|', -1));
-}
-
 QPushButton* Button(const char* name, const QString& caption, const QString& hint) {
   auto* button = Named(new QPushButton(caption), name, hcMainWindow);
   SetHint(button, hint);
@@ -57,8 +52,7 @@ QLabel* Label(const char* name, const QString& text = {}) {
 void TFMain::CreateActions() {
   const auto make = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
                            void (TFMain::*handler)()) {
-    auto* action = Named(new QAction(caption, this), name);
-    action->setShortcut(shortcut);
+    QAction* action = NamedAction(this, name, caption, shortcut);
     // The report is shown before the error could unwind through Qt's own action and menu code.
     connect(action, &QAction::triggered, this,
             [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
@@ -80,9 +74,7 @@ void TFMain::CreateActions() {
   // The standard edit commands work on whichever edit field has the focus.
   const auto edit = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
                            const QString& hint, void (*command)(QLineEdit&)) {
-    auto* action = Named(new QAction(caption, this), name, hcMainWindow);
-    action->setShortcut(shortcut);
-    SetHint(action, hint);
+    QAction* action = NamedAction(this, name, caption, shortcut, hint, hcMainWindow);
     connect(action, &QAction::triggered, this, [this, command] {
       if (QLineEdit* target = FocusedEdit()) command(*target);
     });
@@ -110,13 +102,11 @@ void TFMain::CreateActions() {
            tr("Vybrat vše|Vybrat vše v aktuálním poli"), [](QLineEdit& target) { target.selectAll(); });
 
   // Both help actions carry F1; only the one in the help menu is reachable, so the key is never ambiguous.
-  HelpContents = Named(new QAction(tr("&Nápověda"), this), "HelpContents", hcContents);
-  HelpContents->setShortcut(QKeySequence(Qt::Key_F1));
-  SetHint(HelpContents, tr("Help Contents"));
+  HelpContents = NamedAction(this, "HelpContents", tr("&Nápověda"), QKeySequence(Qt::Key_F1),
+                             tr("Help Contents"), hcContents);
   connect(HelpContents, &QAction::triggered, this, [this] { ShowHelp(hcContents); });
-  HelpTopicSearch = Named(new QAction(tr("&Nápověda"), this), "HelpTopicSearch");
-  HelpTopicSearch->setShortcut(QKeySequence(Qt::Key_F1));
-  SetHint(HelpTopicSearch, tr("Topic Search"));
+  HelpTopicSearch =
+      NamedAction(this, "HelpTopicSearch", tr("&Nápověda"), QKeySequence(Qt::Key_F1), tr("Topic Search"));
   connect(HelpTopicSearch, &QAction::triggered, this, [this] { ShowHelp(FocusedHelpContext()); });
 
   connect(qApp, &QApplication::focusChanged, this, &TFMain::FocusChanged);

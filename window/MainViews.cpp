@@ -23,6 +23,7 @@
 #include "window/GlyphIcon.h"
 #include "window/InputEdit.h"
 #include "window/Main.h"
+#include "window/NamedAction.h"
 #include "window/UnitList.h"
 #include "window/WrappingTabControl.h"
 
@@ -36,12 +37,7 @@ constexpr int HistoryDelayMs = 1500;
 void TFMain::CreateFindingAids() {
   const auto make = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
                            const QString& hint) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
-    action->setProperty(HelpContextProperty, hcMainWindow);
+    QAction* action = NamedAction(this, name, caption, shortcut, hint, hcMainWindow);
     addAction(action);
     return action;
   };

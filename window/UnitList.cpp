@@ -74,7 +74,8 @@ void TUnitList::currentChanged(const QModelIndex& current, const QModelIndex& pr
   if (hasFocus())
     QListView::currentChanged(current, previous);
   else
-    QAbstractItemView::currentChanged(current, previous);
+    // Past QListView's own on purpose: it is the one that reports the row.
+    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TUnitList::ShowChosen() {

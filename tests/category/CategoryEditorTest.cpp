@@ -19,10 +19,10 @@ Q_DECLARE_METATYPE(TGroupRec)
 
 namespace QTest {
 template <>
-char* toString(const TGroupRec& group) {
+char* toString(const TGroupRec& t) {
   QStringList units;
-  for (const TDataRec& unit : group.Units) units << unit.Name + u'=' + unit.Value;
-  return qstrdup(QStringLiteral("[%1] %2").arg(group.Name, units.join(u", ")).toUtf8().constData());
+  for (const TDataRec& unit : t.Units) units << unit.Name + u'=' + unit.Value;
+  return qstrdup(QStringLiteral("[%1] %2").arg(t.Name, units.join(u", ")).toUtf8().constData());
 }
 }  // namespace QTest
 
@@ -194,7 +194,7 @@ class CategoryEditorTest : public QObject {
     QTest::addColumn<TGroupRec>("after");
     QTest::addColumn<int>("result");
     const TGroupRec length = Length();
-    const auto changed = [](QString name, TDataRec first, TDataRec second) {
+    const auto changed = [](const QString& name, const TDataRec& first, const TDataRec& second) {
       return TGroupRec{name, {first, second}};
     };
     QTest::newRow("renamed") << length << "Length" << 0 << 0 << "m"

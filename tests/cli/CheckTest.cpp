@@ -50,9 +50,8 @@ TEST_F(CliTest, CheckReportsWhatSavingOrReadingWouldLoseOncePerProblem) {
        "[Mass]: the section is written 2 times (letter case aside); reading gives every copy the units of "
        "the "
        "last\n"
-       "Length / Metre: the unit's name is the same as \"metre\" without regard to letter case; the file "
-       "cannot "
-       "tell them apart\n"
+       "The unit “Metre” in the category “Length” has the same name as “metre” (letter case does not "
+       "count); the file cannot tell them apart.\n"
        "Checked 2 categories, 3 units: 2 problems.\n",
        ""},
       {{"check", "--file",
@@ -78,8 +77,41 @@ TEST_F(CliTest, CheckReportsWhatSavingOrReadingWouldLoseOncePerProblem) {
        "Bad\\e]2;x / zero\\e[2J: the factor \"0\" is 0: converting to the unit divides by zero\n"
        "Checked 1 category, 1 unit: 1 problem.\n",
        ""},
+      {{"check", "--file", WriteDataFile("control-names.dat", "[Bad]\r\nzero\x1b[2J=1\r\nZERO\x1b[2J=2\r\n")},
+       1,
+       "The unit “ZERO\\e[2J” in the category “Bad” has the same name as “zero\\e[2J” (letter case does not "
+       "count); the file cannot tell them apart.\n"
+       "Checked 1 category, 2 units: 1 problem.\n",
+       ""},
   };
   RunTable(table);
+}
+
+// The summary counts in the plural forms of the language: Czech has three (1; 2 to 4; 0 and 5 on), English
+// two.
+TEST_F(CliTest, CheckCountsInThePluralFormsOfTheLanguage) {
+  struct TCase {
+    const char* Lang;
+    const char* Data;
+    const char* Summary;
+  };
+  const char* const one = "[A]\r\na=0\r\n";
+  const char* const few = "[A]\r\na=0\r\nb=0\r\n[B]\r\nc=0\r\nd=1\r\n";
+  const char* const many = "[A]\r\na=0\r\n[B]\r\nb=0\r\n[C]\r\nc=0\r\n[D]\r\nd=0\r\n[E]\r\ne=0\r\n";
+  const char* const none = "[A]\r\na=1\r\nb=2\r\n";
+  for (const TCase& row :
+       {TCase{"cs_CZ.UTF-8", one, "Zkontrolováno: 1 kategorie, 1 jednotka: 1 problém.\n"},
+        TCase{"cs_CZ.UTF-8", few, "Zkontrolováno: 2 kategorie, 4 jednotky: 3 problémy.\n"},
+        TCase{"cs_CZ.UTF-8", many, "Zkontrolováno: 5 kategorií, 5 jednotek: 5 problémů.\n"},
+        TCase{"cs_CZ.UTF-8", none, "Zkontrolováno: 1 kategorie, 2 jednotky: žádné problémy.\n"},
+        TCase{"en_GB.UTF-8", one, "Checked 1 category, 1 unit: 1 problem.\n"},
+        TCase{"en_GB.UTF-8", few, "Checked 2 categories, 4 units: 3 problems.\n"},
+        TCase{"en_GB.UTF-8", many, "Checked 5 categories, 5 units: 5 problems.\n"}}) {
+    SCOPED_TRACE(std::string(row.Lang) + " " + row.Summary);
+    const TRun run =
+        Run({"check", "--file", WriteDataFile("counted.dat", row.Data)}, {}, {QString("LANG=") + row.Lang});
+    EXPECT_TRUE(run.Out.endsWith(QString::fromUtf8(row.Summary))) << run.Out.toStdString();
+  }
 }
 
 // The first start installs the catalogue in the language of the system's locale: English names for an

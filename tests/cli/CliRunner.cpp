@@ -57,7 +57,7 @@ void CliTest::RunTable(const QList<TCliCase>& table) const {
 }
 
 QString CliTest::WriteDataFile(const QString& name, const QString& text) const {
-  const QString path = Home() + '/' + name;
+  QString path = Home() + '/' + name;
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
   QStringEncoder encoder("windows-1250");

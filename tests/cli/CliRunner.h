@@ -26,9 +26,10 @@ struct TCliCase {
 
 class CliTest : public ::testing::Test {
  protected:
-  // The input is the tool's standard input, a pipe; `environment` holds extra "NAME=value" settings.
+  // The input is the tool's standard input, a pipe; `settings` holds extra environment variables,
+  // "NAME=value".
   TRun Run(const QStringList& arguments, const QByteArray& input = {},
-           const QStringList& environment = {}) const;
+           const QStringList& settings = {}) const;
   // Runs every row and compares all three outcomes.
   void RunTable(const QList<TCliCase>& table) const;
   // A file in the test's own folder, written in windows-1250 as data files are.

@@ -76,8 +76,9 @@ class TTerminal {
   QByteArray FScreen;
 };
 
-const QByteArray Quantity = QString("Co převádíte: ").toUtf8();
-const QByteArray Target = "Na: ";
+// The prompts in English, the language chosen below.
+const QByteArray Quantity = "Convert: ";
+const QByteArray Target = "To: ";
 
 TEST_F(CliTest, ThePromptConvertsWithEditingAndHistoryUntilCtrlD) {
   // Czech numbers with the texts in English, as chosen in the window.

@@ -13,6 +13,7 @@
 #include "conversion/Catalogue.h"
 #include "conversion/Converter.h"
 #include "conversion/DataFile.h"
+#include "conversion/Evaluation.h"
 #include "conversion/NumberFormat.h"
 #include "conversion/UnitSearch.h"
 
@@ -410,7 +411,7 @@ TEST_P(BundledFileTest, HoldsEachCommonSymbolOnce) {
     for (const TGroupRec& group : Catalogue(GetParam()))
       for (const TDataRec& unit : group.Units)
         if (UnitSymbols(unit.Name).contains(QString::fromUtf8(symbol))) holders << unit.Name;
-    EXPECT_EQ(holders.size(), 1) << QStringList(holders.values()).join(" | ").toStdString();
+    EXPECT_EQ(holders.size(), 1) << holders.values().join(" | ").toStdString();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -77,7 +78,7 @@ TEST(ExactValueTest, AgreesWithTheEngine) {
       continue;  // texts the engine does not build never reach the exact reading
     }
     const std::uint64_t wraps = IntegerWraps();
-    double engine = NAN;
+    double engine = std::numeric_limits<double>::quiet_NaN();
     try {
       engine = value->AsFloat();
     } catch (const std::exception&) {

@@ -89,6 +89,15 @@ class LanguageTest : public QObject {
     QCOMPARE(Translated("QPlatformTheme", "&Yes"), QStringLiteral("&Ano"));
     QCOMPARE(Translated("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
     QVERIFY(Translated("QLineEdit", "Select All") != QStringLiteral("Select All"));
+    // Counts take Czech's three plural forms, which only a translation can give.
+    QCOMPARE(QCoreApplication::translate("VelmoraCli", "%n kategorie", nullptr, 1),
+             QStringLiteral("1 kategorie"));
+    QCOMPARE(QCoreApplication::translate("VelmoraCli", "%n kategorie", nullptr, 4),
+             QStringLiteral("4 kategorie"));
+    QCOMPARE(QCoreApplication::translate("VelmoraCli", "%n kategorie", nullptr, 5),
+             QStringLiteral("5 kategorií"));
+    QCOMPARE(QCoreApplication::translate("VelmoraCli", "%n kategorie", nullptr, 0),
+             QStringLiteral("0 kategorií"));
   }
 };
 

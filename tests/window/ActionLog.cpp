@@ -6,14 +6,7 @@
 
 #include <unistd.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELMORA_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VELMORA_ADDRESS_SANITIZER 1
-#endif
+#include "engine/Platform.h"
 #ifdef VELMORA_ADDRESS_SANITIZER
 #include <sanitizer/common_interface_defs.h>
 #endif

@@ -291,8 +291,9 @@ class FindingAidsTest : public QObject {
 
   // The star from the list's own context menu: the list whose menu it is stays, with its choice.
   void starFromTheContextMenuKeepsTheList() {
-    const QPointer<QListView> input = &Get<QListView>("LBIn0");
-    ChooseRow(*input, 3);
+    QListView& list = Get<QListView>("LBIn0");
+    const QPointer<QListView> input = &list;
+    ChooseRow(list, 3);
     QTimer::singleShot(0, [] {
       if (QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
         for (QAction* action : menu->actions())
@@ -300,9 +301,9 @@ class FindingAidsTest : public QObject {
         menu->close();
       }
     });
-    const QPoint place = input->visualRect(input->model()->index(3, 0)).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, place, input->viewport()->mapToGlobal(place));
-    QApplication::sendEvent(input->viewport(), &event);
+    const QPoint place = list.visualRect(list.model()->index(3, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, list.viewport()->mapToGlobal(place));
+    QApplication::sendEvent(list.viewport(), &event);
     QVERIFY(!input.isNull());
     QCOMPARE(&Get<QListView>("LBIn0"), input.data());
     QCOMPARE(RowText(*input, 0), QStringLiteral("míle (anglická, mi)"));

@@ -37,7 +37,7 @@ constexpr bool HeapIsMalloc = true;
 
 qint64 HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
-  return static_cast<qint64>(info.uordblks + info.hblkhd);
+  return static_cast<qint64>(info.uordblks) + static_cast<qint64>(info.hblkhd);
 }
 
 // The override cursor's shape, nothing when none is set.

@@ -359,24 +359,31 @@ bool TRandomUser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TRandomUser::DrivePopup(const QPointer<QWidget>& popup) {
-  if (!popup || !popup->isVisible()) return;
+  // The popup may close, and go, at any step: each look at it asks the guard anew.
+  const auto open = [&popup]() -> QWidget* {
+    QWidget* widget = popup.data();
+    return widget != nullptr && widget->isVisible() ? widget : nullptr;
+  };
+  if (open() == nullptr) return;
   Note(QStringLiteral("%1 opens").arg(Describe(popup)));
   ++FDepth;
   const int steps = FDepth > 6 ? 0 : 1 + Below(4);
-  for (int step = 0; step < steps && popup && popup->isVisible(); ++step) {
-    if (auto* menu = qobject_cast<QMenu*>(popup.data()))
+  for (int step = 0; step < steps; ++step) {
+    QWidget* widget = open();
+    if (widget == nullptr) break;
+    if (auto* menu = qobject_cast<QMenu*>(widget))
       StepInMenu(*menu);
     else
-      StepInList(*popup);
+      StepInList(*widget);
     Settle();
   }
-  if (popup && popup->isVisible() && QApplication::activePopupWidget() == popup) {
+  if (QWidget* widget = open(); widget != nullptr && QApplication::activePopupWidget() == widget) {
     Key(Qt::Key_Escape);
     Settle();
   }
-  if (popup && popup->isVisible()) {
+  if (QWidget* widget = open()) {
     Note(QStringLiteral("%1 stays open after Esc; closed").arg(Describe(popup)));
-    popup->close();
+    widget->close();
     Settle();
   }
   ComeBackFromPopups();
@@ -520,7 +527,7 @@ void TRandomUser::Warn(QWidget*, const QString& text) {
 
 QString TRandomUser::OpenFileName(QWidget*, const QString& preset) {
   Presets.append(preset);
-  const QString name = Pick(QStringList{QString(), preset} + OpenChoices);
+  QString name = Pick(QStringList{QString(), preset} + OpenChoices);
   Note(QStringLiteral("open dialog → «%1»").arg(name));
   BoxTakesTheFocus();
   return name;
@@ -528,7 +535,7 @@ QString TRandomUser::OpenFileName(QWidget*, const QString& preset) {
 
 QString TRandomUser::SaveFileName(QWidget*, const QString& preset) {
   Presets.append(preset);
-  const QString name = Pick(QStringList{QString(), preset} + SaveChoices);
+  QString name = Pick(QStringList{QString(), preset} + SaveChoices);
   Note(QStringLiteral("save dialog → «%1»").arg(name));
   BoxTakesTheFocus();
   if (!name.isEmpty()) SaveRequested = true;

@@ -156,8 +156,8 @@ class WindowExerciser : public QObject {
 
     qInstallMessageHandler(PreviousHandler);
     WarningLog = nullptr;
-    qInfo("%d seeds from %u, %lld actions in %lld s, %lld faults", seeds, first, actions,
-          clock.elapsed() / 1000, static_cast<qint64>(Faults.size()));
+    qInfo("%d seeds from %u, %lld actions in %lld s, %d faults", seeds, first, actions,
+          clock.elapsed() / 1000, static_cast<int>(Faults.size()));
     for (auto warning = Warnings.cbegin(); warning != Warnings.cend(); ++warning)
       qInfo("Qt warned %d times: %s", warning.value(), qPrintable(warning.key()));
     ErrorReports.removeDuplicates();
