@@ -134,7 +134,7 @@ void ReportMemory(const QString& path) {
   };
   std::printf(
       "\nheap of a catalogue of %lld units: %.0f B per unit (goal <= 150 B); its search index %.0f B more\n",
-      static_cast<long long>(units), perUnit(read - before), perUnit(indexed - read));
+      units, perUnit(read - before), perUnit(indexed - read));
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
       }
 
   std::printf("%s: %lld bytes; medians of %d interleaved rounds, CPU time (user + system)\n\n",
-              qPrintable(large), static_cast<long long>(QFile(large).size()), Rounds);
+              qPrintable(large), QFile(large).size(), Rounds);
   std::printf("%-50s %12s %12s %8s %8s %8s\n", "what", "velmora-cli", "peer", "", "ratio", "goal");
   for (const TCase& each : cases) {
     const double scale = each.PerRun == 1 ? 1 : 1e3 / each.PerRun;
