@@ -47,6 +47,7 @@ std::optional<TUsage> Run(const std::vector<std::string>& command, const std::st
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
@@ -117,7 +118,7 @@ TGroups GeneratedCatalogue() {
 // Bytes the heap hands out now, the large blocks that malloc maps apart included.
 qint64 HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
-  return static_cast<qint64>(info.uordblks + info.hblkhd);
+  return static_cast<qint64>(info.uordblks) + static_cast<qint64>(info.hblkhd);
 }
 
 void ReportMemory(const QString& path) {

@@ -108,7 +108,7 @@ double Median(std::vector<double> values) {
 // Every per-user folder the program or Qt may read or write, in one temporary home.
 std::filesystem::path IsolateHome() {
   std::string pattern = (std::filesystem::temp_directory_path() / "velmora-start-XXXXXX").string();
-  const std::filesystem::path home = mkdtemp(pattern.data());
+  std::filesystem::path home = mkdtemp(pattern.data());
   for (const char* variable :
        {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
     const std::filesystem::path folder = home / variable;
