@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeapInUse.h"
+#include "bench/Median.h"
 #include "conversion/DataFile.h"
 #include "conversion/UnitSearch.h"
 #include "tests/support/IsolatedFolders.h"
@@ -70,11 +72,6 @@ bool Found(const std::string& program) {
   return Run({program, "--version"}).has_value();
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 struct TSide {
   std::vector<std::string> Command;
   std::string Input = "/dev/null";
@@ -113,12 +110,6 @@ TGroups GeneratedCatalogue() {
         {QStringLiteral("míra č. %1 (m%1)").arg(unit), QStringLiteral("%1*0.001").arg(unit)});
   groups[1].Units.append({QStringLiteral("metr (m)"), QStringLiteral("1")});
   return groups;
-}
-
-// Bytes the heap hands out now, the large blocks that malloc maps apart included.
-qint64 HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<qint64>(info.uordblks) + static_cast<qint64>(info.hblkhd);
 }
 
 void ReportMemory(const QString& path) {

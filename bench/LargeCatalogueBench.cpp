@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/HeapInUse.h"
+#include "bench/Median.h"
 #include "conversion/DataFile.h"
 #include "tests/support/AppFixture.h"
 #include "window/Main.h"
@@ -29,12 +31,6 @@ QString GeneratedCatalogue() {
     text += QStringLiteral("míra %1 (m%1)=%1*0.001\r\n").arg(unit);
   text += QStringLiteral("\r\n[Druhá kategorie]\r\nmetr (m)=1\r\n\r\n");
   return text;
-}
-
-// Bytes the heap hands out now, the large blocks that malloc maps apart included.
-qint64 HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<qint64>(info.uordblks + info.hblkhd);
 }
 
 struct TFigures {
@@ -68,11 +64,6 @@ TFigures Measure(const QString& path) {
   figures.ReadMs = MsSince(clock);
   figures.CatalogueHeap = HeapInUse() - beforeReading;
   return figures;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 struct TCase {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/Median.h"
+
 namespace {
 
 using TClock = std::chrono::steady_clock;
@@ -97,12 +99,6 @@ std::optional<TRun> Start(const char* path, const std::filesystem::path& errors)
       std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
   return TRun{static_cast<double>(paintedNs - startedNs) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024,
               Ms(usage.ru_utime) + Ms(usage.ru_stime)};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Every per-user folder the program or Qt may read or write, in one temporary home.
