@@ -8,6 +8,7 @@
 #include "cli/Terminal.h"
 
 #include "conversion/Catalogue.h"
+#include "conversion/CodePage.h"
 #include "conversion/DataFile.h"
 #include "conversion/Evaluation.h"
 #include "conversion/UnitDefinition.h"
@@ -17,6 +18,9 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -35,6 +39,10 @@ const char* const RepeatedSection = QT_TRANSLATE_NOOP("VelmoraCli",
                                                       "písmen); čtení dá každé kopii jednotky té poslední");
 const char* const SharedSymbol = QT_TRANSLATE_NOOP(
     "VelmoraCli", "%1 / %2: značku „%3“ má i jednotka %4 / %5; napsaná značka je nerozliší");
+const char* const Utf8WithoutMark = QT_TRANSLATE_NOOP(
+    "VelmoraCli",
+    "soubor je v UTF-8 bez značky BOM, a tak se čte jako windows-1250: „%1“ se čte jako „%2“; uložte ho "
+    "jako UTF-8 se značkou BOM (v editoru „UTF-8 s BOM“), nebo jako windows-1250");
 const char* const Summary = QT_TRANSLATE_NOOP("VelmoraCli", "Zkontrolováno: %1, %2: %3.");
 const char* const NoProblems = QT_TRANSLATE_NOOP("VelmoraCli", "žádné problémy");
 // Counts in the plural forms of the language: Czech has three (1, 2 to 4, other counts), English two.
@@ -116,10 +124,18 @@ TGroups FirstOfEachName(const TGroups& groups) {
   return first;
 }
 
-// Parts of the closing parentheses that qualify rather than name a unit: one that units whose names start
-// with different words share in a category ("US" in "galon (US, gal)" and "gill (US)") marks a system of
-// units, and typing it is meant to list them all. Units whose names start alike (the US and the UK
-// "tekutá unce") are variants of one unit, and a part they share is a symbol that cannot tell them apart.
+// A part written as words are, not as symbols: with a space, a capital first letter ("US", "Viennese") or
+// four letters or more ("vídeňský", "metric"). Symbols are short or hold other signs: "km", "°C", "cal_th".
+bool WrittenAsAWord(QStringView part) {
+  return part.contains(u' ') || part.front().isUpper() ||
+         (part.size() >= 4 && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); }));
+}
+
+// Parts of the closing parentheses that qualify rather than name a unit: a word that units whose names
+// start with different words share in a category ("US" in "galon (US, gal)" and "gill (US)") marks a
+// system of units, and typing it is meant to list them all. Units whose names start alike (the US and the
+// UK "tekutá unce") are variants of one unit, and a part they share is a symbol that cannot tell them
+// apart; so is a part written as a symbol ("km" of "kilometr (km)" and "kilák (km)").
 QSet<QStringView> Qualifiers(const TGroups& groups) {
   QSet<QStringView> qualifiers;
   for (const TGroupRec& group : groups) {
@@ -134,7 +150,7 @@ QSet<QStringView> Qualifiers(const TGroups& groups) {
         const auto earlier = firstWords.constFind(part);
         if (earlier == firstWords.cend())
           firstWords.insert(part, firstWord);
-        else if (*earlier != firstWord)
+        else if (*earlier != firstWord && WrittenAsAWord(part))
           qualifiers.insert(part);
       }
     }
@@ -172,11 +188,29 @@ QStringList SymbolClashes(const TGroups& groups) {
   return problems;
 }
 
-QStringList SectionProblems(const QString& fileName) {
+// A file saved as UTF-8 without the byte-order mark reads as windows-1250, every accented letter as two
+// others: said with the first line that shows it.
+QStringList EncodingProblems(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return {};
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+  const QString decoded = utf8.decode(bytes);
+  const bool onlyAscii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (utf8.hasError() || onlyAscii) return {};
+  for (const QByteArray& line : bytes.split('\n')) {
+    const QString meant = QString::fromUtf8(line).trimmed();
+    const QString read = FromCodePage(line).trimmed();
+    if (meant != read) return {CliText(Utf8WithoutMark).arg(Excerpt(meant), Excerpt(read))};
+  }
+  return {};
+}
+
+QStringList FileProblems(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  QStringList problems;
-  for (const TRepeatedSection& section : RepeatedSections(file.readAll()))
+  const QByteArray bytes = file.readAll();
+  QStringList problems = EncodingProblems(bytes);
+  for (const TRepeatedSection& section : RepeatedSections(bytes))
     problems << CliText(RepeatedSection).arg(Shown(section.Name)).arg(section.Count);
   return problems;
 }
@@ -187,7 +221,7 @@ int RunCheck(const TCommandLine& line) {
   const TGroups groups = FirstOfEachName(catalogue->Groups);
 
   SetDecimalSeparator('.');
-  QStringList problems = SectionProblems(catalogue->FileName);
+  QStringList problems = FileProblems(catalogue->FileName);
   qsizetype units = 0;
   for (const TGroupRec& group : groups) {
     units += group.Units.size();

@@ -96,6 +96,11 @@ int RunEval(const TCommandLine& line) {
   }
   try {
     const TExprType kind = root->ExprType();
+    // Some nodes answer a read their kind does not have ("7/2" as an Integer gave 0): such a read fails
+    // as the engine fails it for a literal ("3.5").
+    if (*read != ttString && !root->CanReadAs(*read))
+      throw EExpression(std::string("Cannot read ") + ExprTypeNames[kind] + " as " +
+                        (*read == ttBoolean ? "boolean" : ExprTypeNames[*read]));
     const QString value = ReadValue(*root, *read);
     PrintLine(QString("%1\t%2").arg(QLatin1String(ExprTypeNames[kind]), value));
   } catch (const std::exception& error) {

@@ -24,13 +24,16 @@ QString Excerpt(const QString& text) {
 QString FaultText(const TEvaluationFault& fault) {
   switch (fault.Kind) {
     case TEvaluationFault::TKind::Unencodable:
-      return CliText(Unencodable).arg(Excerpt(fault.Expression), Shown(fault.Detail));
+      return CliText(Unencodable).arg(Excerpt(fault.Expression), NamedCharacter(fault.Detail));
     case TEvaluationFault::TKind::DoesNotBuild:
       return CliText(DoesNotBuild).arg(Excerpt(fault.Expression), Shown(fault.Detail));
     case TEvaluationFault::TKind::Fails:
       return CliText(Fails).arg(Excerpt(fault.Expression), Shown(fault.Detail));
     case TEvaluationFault::TKind::NotANumber:
       return CliText(NotANumber).arg(Excerpt(fault.Expression), Excerpt(fault.Detail));
+    case TEvaluationFault::TKind::Ambiguous:
+    case TEvaluationFault::TKind::OutOfRange:
+      return Shown(Described(fault));
   }
   return Shown(fault.Detail);
 }

@@ -7,9 +7,11 @@
 
 #include "conversion/Converter.h"
 #include "conversion/Evaluation.h"
+#include "conversion/TypedNumber.h"
 #include "conversion/UnitDefinition.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -44,6 +46,18 @@ QString DefinitionFault(const TDataRec& unit) {
   return {};
 }
 
+// "1 000 km m": the groups of three digits that follow the value's first word belong to it, as long as two
+// words remain for the units.
+std::pair<QString, QStringList> WithDigitGroups(const QString& input, const QStringList& words) {
+  static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}( [0-9]{3})*$"));
+  static const QRegularExpression group(QStringLiteral("^[0-9]{3}([.,][0-9]*)?$"));
+  QString value = input;
+  qsizetype taken = 0;
+  while (words.size() - taken > 2 && grouped.match(value).hasMatch() && group.match(words[taken]).hasMatch())
+    value += u' ' + words[taken++];
+  return {value, words.sliced(taken)};
+}
+
 }  // namespace
 
 QChar LocaleDecimalSeparator() {
@@ -76,7 +90,7 @@ TOutcome TSession::ConvertPair(const QString& input, const TUnitChoice& choice) 
     // The conversion words a value that gives no number as the window does; the tool words it itself. A
     // conversion that succeeds has read the value, so only a failed one needs it read again.
     try {
-      EvaluateNumber(input);
+      EvaluateInput(input, FFormat.Separator);
     } catch (const EEvaluation& error) {
       return {esFailure, CliText(NoNumber).arg(FaultText(error.Fault)), note};
     }
@@ -112,7 +126,8 @@ std::optional<TReading> TSession::Read(const QStringList& words) const {
   return std::nullopt;
 }
 
-TOutcome TSession::ConvertWords(const QString& input, const QStringList& words) const {
+TOutcome TSession::ConvertWords(const QString& typed, const QStringList& typedWords) const {
+  const auto [input, words] = WithDigitGroups(typed, typedWords);
   if (words.isEmpty()) return {esUsage, CliText(FewWords), {}};
   if (words.size() == 1)
     return {esUsage, CliText(NoTarget).arg(Shown(input + u' ' + words.constFirst())), {}};

@@ -1,12 +1,18 @@
 #include "cli/Terminal.h"
 
+#include "cli/CliText.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+
 #include <QByteArray>
 #include <QList>
 
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -42,10 +48,28 @@ void PrintLine(const QString& text) {
   WriteLine(stdout, text);
   // Lines of a batch reach a reader that waits for each, and prompts come between them.
   std::fflush(stdout);
+  EndIfOutputFailed();
 }
 
 void PrintListingLine(const QString& text) {
   WriteLine(stdout, text);
+  EndIfOutputFailed();
+}
+
+void EndIfOutputFailed() {
+  if (std::ferror(stdout) == 0) return;
+  const int fault = errno;
+  // A reader that stopped reading (head, a closed pager) wants no more, and no word about it either.
+  if (fault != EPIPE)
+    PrintError(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "%1: standardní výstup nelze zapsat: %2"))
+                   .arg(ToolName, qt_error_string(fault)));
+  std::_Exit(esFailure);
+}
+
+int WithOutputWritten(int status) {
+  std::fflush(stdout);
+  EndIfOutputFailed();
+  return status;
 }
 
 void PrintError(const QString& text) {

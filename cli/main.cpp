@@ -158,5 +158,5 @@ int main(int argc, char* argv[]) {
   if (language == TLanguage::System && QLocale::system().language() == QLocale::C)
     language = TLanguage::English;
   InstallTranslations(application, language);
-  return Dispatch(QCoreApplication::arguments().mid(1));
+  return WithOutputWritten(Dispatch(QCoreApplication::arguments().mid(1)));
 }

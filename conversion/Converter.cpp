@@ -9,6 +9,7 @@
 #include "conversion/Evaluation.h"
 #include "conversion/ExactNumber.h"
 #include "conversion/NumberFormat.h"
+#include "conversion/TypedNumber.h"
 #include "conversion/UnitDefinition.h"
 #include "engine/Chars.h"
 #include "engine/ExpEval.h"
@@ -56,8 +57,8 @@ QString Formatted(const TNumber& result, const QString& precision, QChar separat
 }
 
 // The result of one run.
-TNumber Converted(const TDataRec& in, const TDataRec& out, const QString& input) {
-  const TNumber value = Evaluated([&] { return EvaluateNumber(input); }, QString());
+TNumber Converted(const TDataRec& in, const TDataRec& out, const QString& input, QChar decimalSeparator) {
+  const TNumber value = Evaluated([&] { return EvaluateInput(input, decimalSeparator); }, QString());
   const TUnitDefinition inDefinition(in.Value);
   const TUnitDefinition outDefinition(out.Value);
 
@@ -81,7 +82,7 @@ TConversion RunConversion(const TGroups& groups, int category, int inIndex, int 
   run.OutLabel = out ? out->Name : QStringLiteral(" ");
   if (input.isEmpty() || !in || !out) return run;
   try {
-    run.Output = Formatted(Converted(*in, *out, input), precision, decimalSeparator);
+    run.Output = Formatted(Converted(*in, *out, input, decimalSeparator), precision, decimalSeparator);
   } catch (const TRunFault& fault) {
     run.Error = fault.Message;
   } catch (const std::exception& error) {

@@ -19,6 +19,7 @@ struct TConversion {
 
 // One run of Convert for a valid category index (the caller handles "no tabs"); indices -1 = nothing
 // selected. `precision` is the text of the precision box: "-", empty or " " for the general format,
-// otherwise the number of decimals, 0 to 12.
+// otherwise the number of decimals, 0 to 12. The decimal separator is the user's: the result is written
+// with it, and the input read by its rule (TypedNumber.h).
 TConversion RunConversion(const TGroups& groups, int category, int inIndex, int outIndex,
                           const QString& input, const QString& precision, QChar decimalSeparator);

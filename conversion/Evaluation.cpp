@@ -8,6 +8,7 @@
 #include "conversion/ExactExpression.h"
 #include "conversion/ExactNumber.h"
 #include "conversion/NumberFormat.h"
+#include "conversion/TypedNumber.h"
 #include "conversion/UnitDefinition.h"
 #include "engine/Chars.h"
 #include "engine/CheckedArithmetic.h"
@@ -100,7 +101,11 @@ TNumber Evaluate(const QString& expression, const std::optional<QString>& exactE
   // Normalising would make an empty text the number ".0"; empty, it is an expression that lacks its factor.
   const QString normalised = expression.trimmed().isEmpty() ? QString() : NormalizeNumber(expression, Point);
   const QByteArray bytes = Encoded(normalised);
-  const IValueRef value = Built(bytes, normalised);
+  // The engine reads numbers of a few dozen digits at most; a longer one it is given as near as a double
+  // holds it, and the exact reading takes it whole. A number the user wrote beyond the range of a double
+  // is refused as such; the values put into a formula keep their size for the engine to refuse.
+  const QString engineText = WithEngineLiterals(normalised, exactItself);
+  const IValueRef value = Built(engineText == normalised ? bytes : Encoded(engineText), normalised);
 
   std::optional<mpq_class> exact;
   if (exactItself) {
@@ -114,7 +119,7 @@ TNumber Evaluate(const QString& expression, const std::optional<QString>& exactE
   try {
     return {EngineValue(*value, normalised), std::nullopt};
   } catch (const TWrapped&) {
-    return {ReadAsFloats(normalised), std::nullopt};
+    return {ReadAsFloats(engineText), std::nullopt};
   }
 }
 
@@ -167,10 +172,24 @@ TNumber Quotient(const TNumber& left, const TNumber& right) {
   return {CheckedQuotient(left.Value, right.Value), std::nullopt};
 }
 
+QString NamedCharacter(const QString& character) {
+  const char32_t code = character.toUcs4().value(0);
+  const bool visible = QChar::isPrint(code) && !QChar::isSpace(code) && code != U'\u00AD';
+  if (visible || code == U' ') return character;
+  return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QChar(u'0')).toUpper();
+}
+
 QString Described(const TEvaluationFault& fault) {
   switch (fault.Kind) {
     case TEvaluationFault::TKind::Unencodable:
-      return QCoreApplication::translate("Evaluation", "znak „%1“ nelze ve výrazu použít").arg(fault.Detail);
+      return QCoreApplication::translate("Evaluation", "znak „%1“ nelze ve výrazu použít")
+          .arg(NamedCharacter(fault.Detail));
+    case TEvaluationFault::TKind::Ambiguous:
+      return AmbiguityDescribed(fault.Detail);
+    case TEvaluationFault::TKind::OutOfRange:
+      return QCoreApplication::translate(
+                 "Evaluation", "číslo %1 je mimo rozsah, který program počítá (nejvýše asi 1,8E308)")
+          .arg(fault.Detail);
     case TEvaluationFault::TKind::NotANumber:
       return QCoreApplication::translate("Evaluation", "hodnota „%1“ není číslo").arg(fault.Detail);
     case TEvaluationFault::TKind::DoesNotBuild:

@@ -18,6 +18,8 @@ struct TEvaluationFault {
     DoesNotBuild,  // Detail: the engine's message
     Fails,         // Detail: the engine's message, raised while the value was computed
     NotANumber,    // Detail: the value's text
+    Ambiguous,     // Detail: a number whose comma may group thousands or separate decimals ("1,000")
+    OutOfRange,    // Detail: a number literal beyond the range of a double
   };
   TKind Kind;
   QString Expression;  // the normalised text that was evaluated
@@ -52,6 +54,10 @@ TNumber EvaluateNumber(const QString& expression, const std::optional<QString>& 
 // engine's faults (a division by zero, an overflow).
 TNumber Product(const TNumber& left, const TNumber& right);
 TNumber Quotient(const TNumber& left, const TNumber& right);
+
+// A character as a message names it: as it is, or as its code ("U+202F") when it cannot be seen: a space
+// other than the ordinary one, a control or a format character.
+QString NamedCharacter(const QString& character);
 
 // The fault in the user's words: the engine's message, or a translated sentence for what the engine does not
 // report itself.

@@ -1,10 +1,13 @@
 #include "conversion/UnitDefinition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "conversion/ExactNumber.h"
+#include "conversion/NumberFormat.h"
 #include "engine/Chars.h"
+#include "engine/ExpEval.h"
 
 namespace {
 
@@ -84,6 +87,36 @@ QString WithFloatLiterals(const QString& expression) {
       if (std::all_of(token.begin(), token.end(), [](QChar c) { return IsDigit(c); })) result += u".0";
     }
     start = end;
+  }
+  return result;
+}
+
+QString WithEngineLiterals(const QString& expression, bool refuseBeyondRange) {
+  // A number as the engine reads one that is no Integer: digits, a point or an exponent.
+  const auto decimal = [](QStringView token) {
+    return !token.isEmpty() && IsDigit(token.front()) && token.count(u'.') <= 1 && !token.contains(u'+') &&
+           (token.contains(u'.') || token.contains(u'E', Qt::CaseInsensitive));
+  };
+  QString result;
+  result.reserve(expression.size());
+  for (qsizetype start = 0; start < expression.size();) {
+    const qsizetype end = TokenEnd(expression, start);
+    const QStringView token = QStringView(expression).sliced(start, end - start);
+    start = end;
+    if (!decimal(token)) {
+      result += token;
+      continue;
+    }
+    const std::optional<long double> value = ReadNumber(token);
+    // Beyond the extended range is far beyond a double's, unless it is a negative exponent.
+    const bool tiny = !value && token.contains(u'-');
+    const bool beyond = !tiny && (!value || !std::isfinite(static_cast<double>(*value)));
+    if (beyond && refuseBeyondRange)
+      throw EEvaluation({TEvaluationFault::TKind::OutOfRange, expression, token.toString()});
+    if (beyond || token.size() <= MaxNumberLength)
+      result += token;
+    else
+      result += QString::fromLatin1(EngineText(value.value_or(0), false));
   }
   return result;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -210,6 +211,9 @@ using TParameterListPtr = std::unique_ptr<TParameterList>;
 // parameter list (null without parentheses); a node it returns takes the list over, and a
 // resolver that returns null must leave the list alone.
 using TIdentifierFunction = std::function<IValueRef(const std::string& name, TParameterListPtr& params)>;
+
+// The longest number literal, in characters, that the engine reads; a longer one is "Bad numeric format".
+inline constexpr std::ptrdiff_t MaxNumberLength = 28;
 
 // Builds the tree of an expression text; raises on any error and leaves nothing behind. Number literals
 // always use "." whatever the locale. Nesting (parentheses, calls, unary operators) deeper than the

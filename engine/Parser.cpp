@@ -28,7 +28,6 @@ constexpr bool IsUnary(TOperator op) {
   return op == opNot || op == opPlus || op == opMinus;
 }
 
-constexpr std::ptrdiff_t MaxNumberLength = 28;
 constexpr std::size_t MaxStringLength = 256;
 constexpr std::ptrdiff_t MaxHexDigits = 256;
 constexpr std::ptrdiff_t MaxHexSignificant = 8;

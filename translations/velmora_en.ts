@@ -4,12 +4,12 @@
 <context>
     <name>Catalogue</name>
     <message>
-        <location filename="../conversion/Catalogue.cpp" line="+22"/>
+        <location filename="../conversion/Catalogue.cpp" line="+23"/>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.</source>
         <translation>The name of the category %1 starts or ends with a space or a control character.</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>Converter</name>
     <message>
-        <location filename="../conversion/Converter.cpp" line="+29"/>
+        <location filename="../conversion/Converter.cpp" line="+30"/>
         <source>Vstup nelze vyhodnotit: %1</source>
         <translation>The input cannot be evaluated: %1</translation>
     </message>
@@ -291,14 +291,24 @@
 <context>
     <name>Evaluation</name>
     <message>
-        <location filename="../conversion/Evaluation.cpp" line="+171"/>
+        <location filename="../conversion/Evaluation.cpp" line="+185"/>
         <source>znak „%1“ nelze ve výrazu použít</source>
         <translation>the character “%1” cannot be used in an expression</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>číslo %1 je mimo rozsah, který program počítá (nejvýše asi 1,8E308)</source>
+        <translation>the number %1 is beyond the range the program computes with (at most about 1.8E308)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>hodnota „%1“ není číslo</source>
         <translation>the value “%1” is not a number</translation>
+    </message>
+    <message>
+        <location filename="../conversion/TypedNumber.cpp" line="+60"/>
+        <source>„%1“ je nejednoznačné: čárka může oddělovat tisíce i desetinná místa; tisíce pište bez čárky (%2), desetinné číslo s tečkou (%3)</source>
+        <translation>“%1” is ambiguous: a comma may separate thousands or decimals; write thousands without a comma (%2) and a decimal with a point (%3)</translation>
     </message>
 </context>
 <context>
@@ -689,7 +699,7 @@
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -709,7 +719,7 @@
         <translation>Do you really want to delete the category %1?</translation>
     </message>
     <message>
-        <location filename="../window/MainControls.cpp" line="+60"/>
+        <location filename="../window/MainControls.cpp" line="+61"/>
         <source>&amp;Otevřít</source>
         <translation>&amp;Open</translation>
     </message>
@@ -940,7 +950,7 @@ Do you want to save all the same?</translation>
         <translation>Units of other categories; Enter or a click switches to their tab</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+73"/>
         <source>%1 (kategorie)</source>
         <translation>%1 (category)</translation>
     </message>
@@ -1050,12 +1060,12 @@ Do you want to save all the same?</translation>
         <translation>Units of other categories</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+14"/>
         <source>Vymazat hledání</source>
         <translation>Clear the search</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+7"/>
         <source>Vstup</source>
         <translation>Input</translation>
     </message>
@@ -1219,7 +1229,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TWrappingTabControl</name>
     <message>
-        <location filename="../window/WrappingTabControl.cpp" line="+121"/>
+        <location filename="../window/WrappingTabControl.cpp" line="+132"/>
         <source>Posun k dalším řadám záložek</source>
         <translation>Scrolls to further rows of tabs</translation>
     </message>
@@ -1255,7 +1265,7 @@ Do you want to save all the same?</translation>
         <translation>The data file to use instead of the user&apos;s own.</translation>
     </message>
     <message>
-        <location filename="../cli/CheckCommand.cpp" line="+26"/>
+        <location filename="../cli/CheckCommand.cpp" line="+30"/>
         <source>„%1“ je 0: převod na jednotku dělí nulou</source>
         <translation>&quot;%1&quot; is 0: converting to the unit divides by zero</translation>
     </message>
@@ -1284,8 +1294,13 @@ Do you want to save all the same?</translation>
         <source>[%1]: oddíl je zapsán %2krát (bez ohledu na velikost písmen); čtení dá každé kopii jednotky té poslední</source>
         <translation>[%1]: the section is written %2 times (letter case aside); reading gives every copy the units of the last</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>soubor je v UTF-8 bez značky BOM, a tak se čte jako windows-1250: „%1“ se čte jako „%2“; uložte ho jako UTF-8 se značkou BOM (v editoru „UTF-8 s BOM“), nebo jako windows-1250</source>
+        <translation>the file is UTF-8 without a byte-order mark, and so it reads as windows-1250: &quot;%1&quot; reads as &quot;%2&quot;; save it as UTF-8 with a byte-order mark (&quot;UTF-8 with BOM&quot; in an editor), or as windows-1250</translation>
+    </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%n kategorie</source>
         <translation>
             <numerusform>%n category</numerusform>
@@ -1309,12 +1324,12 @@ Do you want to save all the same?</translation>
         </translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-11"/>
         <source>%1 / %2: značku „%3“ má i jednotka %4 / %5; napsaná značka je nerozliší</source>
         <translation>%1 / %2: %4 / %5 has the symbol &quot;%3&quot; too; typed, the symbol cannot tell them apart</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Zkontrolováno: %1, %2: %3.</source>
         <translation>Checked %1, %2: %3.</translation>
     </message>
@@ -1585,7 +1600,7 @@ Exit status: 0 when listed; 1 when the data file cannot be read; 2 for bad argum
 or ambiguous category.</translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+19"/>
+        <location filename="../cli/Session.cpp" line="+21"/>
         <source>vstup je prázdný</source>
         <translation>the input is empty</translation>
     </message>
@@ -1610,7 +1625,7 @@ or ambiguous category.</translation>
         <translation>the unit &quot;%1&quot; has a faulty definition: %2</translation>
     </message>
     <message>
-        <location filename="../cli/UnitLookup.cpp" line="+15"/>
+        <location filename="../cli/UnitLookup.cpp" line="+14"/>
         <source>kategorie „%1“ neexistuje; jsou tyto: %2</source>
         <translation>no category &quot;%1&quot;; there are: %2</translation>
     </message>
@@ -1839,6 +1854,11 @@ cannot be read; 2 for bad arguments.</translation>
         <location line="+18"/>
         <source>hledaný text je prázdný</source>
         <translation>the search text is empty</translation>
+    </message>
+    <message>
+        <location filename="../cli/Terminal.cpp" line="+64"/>
+        <source>%1: standardní výstup nelze zapsat: %2</source>
+        <translation>%1: standard output cannot be written: %2</translation>
     </message>
 </context>
 </TS>

@@ -163,4 +163,41 @@ TEST_F(CliTest, CheckReportsASymbolThatTwoUnitsShare) {
              ""}});
 }
 
+// A symbol is a symbol though the names start differently: "km" names one unit, unlike a word such as
+// "US" or "vídeňský" that marks a system of units.
+TEST_F(CliTest, CheckReportsASymbolOfTwoUnitsWhoseNamesStartDifferently) {
+  const QString file = WriteDataFile("slang.dat",
+                                     "[Délka]\r\nmetr (m)=1\r\nkilometr (km)=1000\r\nkilák (km)=1000\r\n"
+                                     "loket (vídeňský)=0.7775586\r\nsáh (vídeňský)=1.8965\r\n");
+  RunTable({{{"check", "--file", file},
+             1,
+             "Délka / kilák (km): Délka / kilometr (km) has the symbol \"km\" too; typed, the symbol cannot "
+             "tell them apart\n"
+             "Checked 1 category, 5 units: 1 problem.\n",
+             ""}});
+}
+
+// Saved as UTF-8 without the mark, a file reads as windows-1250: check says so, with the name as read.
+TEST_F(CliTest, CheckSaysAFileIsUtf8WithoutItsMark) {
+  const QString file = Home() + "/utf8.dat";
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(QStringLiteral("[Délka]\r\nkilák (km)=1000\r\n").toUtf8());
+  out.close();
+  RunTable({{{"check", "--file", file},
+             1,
+             "the file is UTF-8 without a byte-order mark, and so it reads as windows-1250: \"[Délka]\" "
+             "reads as \"[DĂ©lka]\"; save it as UTF-8 with a byte-order mark (\"UTF-8 with BOM\" in an "
+             "editor), or as windows-1250\n"
+             "Checked 1 category, 1 unit: 1 problem.\n",
+             ""}});
+  // With the mark, or in windows-1250, the same names are no problem.
+  QFile marked(file);
+  ASSERT_TRUE(marked.open(QIODevice::WriteOnly));
+  marked.write("\xEF\xBB\xBF" + QStringLiteral("[Délka]\r\nkilák (km)=1000\r\n").toUtf8());
+  marked.close();
+  EXPECT_EQ(Run({"check", "--file", file}).Status, 0);
+  EXPECT_EQ(Run({"check", "--file", WriteDataFile("cp.dat", "[Délka]\r\nkilák (km)=1000\r\n")}).Status, 0);
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ void CliTest::SaveState(const QString& name, const QString& value) const {
                     value);
 }
 
-TRun CliTest::Run(const QStringList& arguments, const QByteArray& input, const QStringList& settings) const {
+QProcessEnvironment CliTest::Environment(const QStringList& settings) const {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   // The tool speaks the locale's language; the tests expect English unless a row sets LANG itself.
   for (const QString& name : environment.keys())
@@ -36,8 +36,36 @@ TRun CliTest::Run(const QStringList& arguments, const QByteArray& input, const Q
   environment.insert("LANG", "C.UTF-8");
   for (const QString& setting : OwnFolders() + settings)
     environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+  return environment;
+}
+
+TRun CliTest::RunWithOutput(const QStringList& arguments, const QString& outputFile,
+                            const QByteArray& input) const {
   QProcess process;
-  process.setProcessEnvironment(environment);
+  process.setProcessEnvironment(Environment({}));
+  if (!outputFile.isEmpty()) {
+    process.setStandardOutputFile(outputFile);
+    process.start(VELMORA_CLI, arguments);
+  } else {
+    // A reader that takes one byte and goes, to a tool that ignores SIGPIPE as a caller may have made it
+    // (a service, a script's trap): the tool itself has to notice that nobody reads any more.
+    process.start("bash", QStringList{"-c",
+                                      "trap '' PIPE; \"$0\" \"$@\" | head -c 1 >/dev/null; "
+                                      "exit \"${PIPESTATUS[0]}\"",
+                                      VELMORA_CLI} +
+                              arguments);
+  }
+  process.write(input);
+  process.closeWriteChannel();
+  if (!process.waitForFinished(60000)) return {};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          {},
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+TRun CliTest::Run(const QStringList& arguments, const QByteArray& input, const QStringList& settings) const {
+  QProcess process;
+  process.setProcessEnvironment(Environment(settings));
   process.start(VELMORA_CLI, arguments);
   process.write(input);
   process.closeWriteChannel();

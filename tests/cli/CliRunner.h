@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +31,10 @@ class CliTest : public ::testing::Test {
   // "NAME=value".
   TRun Run(const QStringList& arguments, const QByteArray& input = {},
            const QStringList& settings = {}) const;
+  // Where the tool's standard output goes instead of the test: a file such as /dev/full, or (empty) a pipe
+  // whose reader goes after the first byte. Status -1 is an end by a signal.
+  TRun RunWithOutput(const QStringList& arguments, const QString& outputFile,
+                     const QByteArray& input = {}) const;
   // Runs every row and compares all three outcomes.
   void RunTable(const QList<TCliCase>& table) const;
   // A file in the test's own folder, written in windows-1250 as data files are.
@@ -44,6 +49,9 @@ class CliTest : public ::testing::Test {
   void SaveState(const QString& name, const QString& value) const;
 
  private:
+  // The tool's environment: English, the test's own folders, and the settings given.
+  QProcessEnvironment Environment(const QStringList& settings) const;
+
   QTemporaryDir HomeDir;
 };
 

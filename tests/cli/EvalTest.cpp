@@ -20,7 +20,6 @@ TEST_F(CliTest, EvalReadsAsAsked) {
       {{"eval", "--as", "float", "0.1+0.2"}, 0, "Float\t0.30000000000000004\n", ""},
       {{"eval", "--as", "float", "7"}, 0, "Integer\t7\n", ""},
       {{"eval", "--as=integer", "TRUNC(3000000000.0)"}, 0, "Integer\t-1294967296\n", ""},
-      {{"eval", "--as", "integer", "2^3"}, 0, "Float\t0\n", ""},
       {{"eval", "--as", "boolean", "1 = 2"}, 0, "Boolean\tFALSE\n", ""},
       {{"eval", "--as", "BOOLEAN", "NOT FALSE"}, 0, "Boolean\tTRUE\n", ""},
       {{"eval", "PI", "--as", "float"}, 0, "Float\t3.141592653589793\n", ""},
@@ -61,6 +60,10 @@ TEST_F(CliTest, EvalReadErrorsExitWithThree) {
       {{"eval", "--as", "float", "EXP(710)"}, 3, "", "Floating point overflow\n"},
       {{"eval", "'a' - 'b'"}, 3, "", "Operator opMinus incompatible with String\n"},
       {{"eval", "--as", "integer", "1.5"}, 3, "", "Cannot read Float as Integer\n"},
+      // An operator's Float is no Integer either: no 0 with exit status 0.
+      {{"eval", "--as", "integer", "7/2"}, 3, "", "Cannot read Float as Integer\n"},
+      {{"eval", "--as", "integer", "2^3"}, 3, "", "Cannot read Float as Integer\n"},
+      {{"eval", "--as", "boolean", "7/2"}, 3, "", "Cannot read Float as boolean\n"},
       {{"eval", "--as", "float", "'x'"}, 3, "", "Cannot read String as Float\n"},
       {{"eval", "--as", "boolean", "1"}, 3, "", "Cannot read Integer as boolean\n"},
   });
