@@ -7,20 +7,21 @@
 #include <QStringList>
 
 #include "conversion/CodePage.h"
+#include "conversion/Evaluation.h"
+
+#include <algorithm>
 
 namespace {
 
 const QString Header = QStringLiteral("země|měna|množství|kód|kurz");
 
-QString Decoded(QByteArrayView bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  return utf8.hasError() ? FromCodePage(bytes) : text;
-}
-
-// What a faulty line holds, short enough to quote in a message.
+// What a faulty line holds, short enough to quote in a message, an invisible character by its code: a NUL
+// byte would end the message there.
 QString Quoted(const QString& line) {
-  return line.size() > 40 ? line.first(40) + QStringLiteral("…") : line;
+  QString quoted;
+  for (const QChar c : line.first(std::min<qsizetype>(line.size(), 40)))
+    quoted += c.isPrint() && !c.isSpace() ? QString(c) : c == u' ' ? QStringLiteral(" ") : NamedCharacter(c);
+  return line.size() > 40 ? quoted + QStringLiteral("…") : quoted;
 }
 
 [[noreturn]] void LineFault(qsizetype line, const QString& reason) {
@@ -70,18 +71,55 @@ TCnbRate ParseRateLine(const QString& text, qsizetype line, QSet<QString>& codes
   if (!rateForm.match(rate).hasMatch() || !nonZero.match(rate).hasMatch())
     LineFault(line, QCoreApplication::translate("Rates", "kurz „%1“ není kladné číslo s desetinnou čárkou")
                         .arg(Quoted(rate)));
+  // More digits than a double carries, or a size no currency has, is a damaged answer, not a rate.
+  QString digits = rate;
+  digits.remove(u',');
+  while (digits.startsWith(u'0')) digits.remove(0, 1);
+  if (rate.contains(u','))
+    while (digits.endsWith(u'0')) digits.chop(1);
+  if (digits.size() > 15 || QString(rate).replace(u',', u'.').toDouble() > 1e12)
+    LineFault(line, QCoreApplication::translate(
+                        "Rates", "kurz „%1“ má víc než 15 platných číslic nebo je větší než 10^12")
+                        .arg(Quoted(rate)));
   codes.insert(code);
   return {fields[0], fields[1], code, PerUnit(rate, amount.size() - 1)};
 }
 
+// The lines of the answer: UTF-8, as the bank sends it, or windows-1250 when its header is not UTF-8. A line
+// that is not UTF-8 in a UTF-8 answer is damage, named by its own number.
+QStringList Lines(QByteArrayView bytes) {
+  QByteArray text = bytes.toByteArray();
+  text.replace("\r\n", "\n");
+  text.replace('\r', '\n');
+  const QList<QByteArray> raw = text.split('\n');
+  const auto valid = [](const QByteArray& line) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = utf8.decode(line);
+    return !utf8.hasError();
+  };
+  const auto header = std::find_if(raw.cbegin(), raw.cend(), [](const QByteArray& line) {
+    return line.contains('|') && line.contains("kurz");
+  });
+  const bool codePage = header != raw.cend() && !valid(*header);
+  QStringList lines;
+  for (qsizetype i = 0; i < raw.size(); ++i) {
+    if (codePage) {
+      lines << FromCodePage(raw[i]);
+    } else {
+      if (!valid(raw[i]))
+        LineFault(i + 1, QCoreApplication::translate("Rates", "„%1“ obsahuje bajt, který není UTF-8")
+                             .arg(Quoted(QString::fromUtf8(raw[i]))));
+      lines << QString::fromUtf8(raw[i]);
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
-TCnbRates ParseCnbRates(QByteArrayView bytes) {
+TCnbRates ParseCnbRates(QByteArrayView bytes, QDate today) {
   static const QRegularExpression dateLine(QStringLiteral(R"(^(\d{1,2})\.(\d{1,2})\.(\d{4})\s+#(\d{1,4})$)"));
-  QString text = Decoded(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
-  const QStringList lines = text.split(u'\n');
+  const QStringList lines = Lines(bytes);
 
   TCnbRates rates;
   QSet<QString> codes;
@@ -94,6 +132,10 @@ TCnbRates ParseCnbRates(QByteArrayView bytes) {
       const QRegularExpressionMatch match = dateLine.match(line);
       if (match.hasMatch())
         rates.Date = QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+      // The koruna's fixing began in 1991; a day after tomorrow has no fixing yet anywhere on Earth.
+      if (rates.Date.isValid() && (rates.Date.year() < 1991 || rates.Date > today.addDays(1)))
+        LineFault(number, QCoreApplication::translate("Rates", "datum %1 není den, kdy ČNB vyhlásila kurzy")
+                              .arg(RatesDateText(rates.Date)));
       if (!rates.Date.isValid())
         LineFault(number,
                   QCoreApplication::translate(
@@ -111,6 +153,9 @@ TCnbRates ParseCnbRates(QByteArrayView bytes) {
   }
   if (!rates.Date.isValid())
     throw ERatesError(QCoreApplication::translate("Rates", "Odpověď není kurzovní lístek ČNB: je prázdná."));
+  // An answer cut short may still end in whole fields: "6,12" of "6,123". The fixing ends its last line.
+  if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
+    LineFault(lines.size(), QCoreApplication::translate("Rates", "odpověď končí uprostřed řádku"));
   if (rates.Rates.isEmpty())
     throw ERatesError(
         QCoreApplication::translate("Rates", "Odpověď není kurzovní lístek ČNB: neobsahuje žádný kurz."));

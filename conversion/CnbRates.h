@@ -34,9 +34,10 @@ struct TCnbRates {
 };
 
 // The whole text is checked before anything is given back: ERatesError naming the first line at fault.
-// UTF-8, or windows-1250 when the bytes are not UTF-8; CR LF, CR and LF all end a line; blank lines are
-// skipped.
-TCnbRates ParseCnbRates(QByteArrayView bytes);
+// UTF-8 (a line that is not is named), or windows-1250 when the header is not UTF-8; CR LF, CR and LF all end
+// a line; blank lines are skipped. A fixing dated before 1991 or after the day after `today` is refused, as
+// is an answer whose last line has no end, or a rate of more than 15 significant digits or above 10^12.
+TCnbRates ParseCnbRates(QByteArrayView bytes, QDate today = QDate::currentDate());
 
 // "16. 12. 2026", as the rates' day is written to the user.
 QString RatesDateText(QDate date);

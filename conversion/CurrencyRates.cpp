@@ -6,7 +6,10 @@
 #include <array>
 
 #include "conversion/CatalogueDocument.h"
+#include "conversion/Evaluation.h"
+#include "conversion/ExactNumber.h"
 #include "conversion/KRRegistry.h"
+#include "conversion/NumberFormat.h"
 #include "conversion/UnitSearch.h"
 
 namespace {
@@ -62,6 +65,21 @@ QString NewUnitName(const TCnbRate& rate) {
   if (plain.match(rate.Currency).hasMatch() && plain.match(rate.Country).hasMatch())
     return QStringLiteral("%1 (%2, %3)").arg(rate.Currency, rate.Country, rate.Code);
   return rate.Code;
+}
+
+// A rate goes into the catalogue only as a definition that the conversion reads back, exactly, as the
+// bank's own digits: anything else would put a wrong rate, or none, where the old one stood.
+void CheckReadsBack(const TCnbRate& rate) {
+  try {
+    const TNumber number = EvaluateNumber(rate.PerUnit);
+    if (number.Exact && *number.Exact > 0 &&
+        FormatAllDigits(TruncatedDigits(*number.Exact, FormatDigits), u'.') == rate.PerUnit)
+      return;
+  } catch (const EEvaluation&) {
+  }
+  throw ERatesError(QCoreApplication::translate(
+                        "Rates", "Kurz měny %1 „%2“ se nepřečte zpět přesně; kurzy zůstaly, jak byly.")
+                        .arg(rate.Code, rate.PerUnit));
 }
 
 qsizetype UnitWithCode(const TGroupRec& category, const QString& code) {
@@ -149,6 +167,7 @@ TRatesChange ApplyCnbRates(TGroups& groups, const TCnbRates& rates, const QStrin
             "Rates", "Kategorie „%1“ nemá za základ korunu českou (CZK = 1); kurzy do ní nelze zapsat.")
             .arg(category.Name));
 
+  for (const TCnbRate& rate : rates.Rates) CheckReadsBack(rate);
   TRatesChange change{{rates.Date, rates.Number, source}, rates.Rates.size(), 0};
   for (const TCnbRate& rate : rates.Rates) {
     const qsizetype unit = UnitWithCode(category, rate.Code);

@@ -39,7 +39,8 @@ struct TRatesChange {
 
 // Puts the rates into the currency category, made when missing: each currency's unit found by its code
 // takes the new rate, a currency not there yet is added at the end, and no unit is ever removed or
-// renamed. ERatesError, with `groups` untouched, when the category's base is not the koruna (CZK = 1).
+// renamed. ERatesError, with `groups` untouched, when the category's base is not the koruna (CZK = 1) or
+// a rate does not read back exactly as the bank's digits.
 TRatesChange ApplyCnbRates(TGroups& groups, const TCnbRates& rates, const QString& source);
 
 // "Kurzy ČNB ze dne 16. 12. 2026: 31 měn, 2 nové".

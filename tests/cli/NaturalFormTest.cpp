@@ -38,6 +38,18 @@ TEST_F(CliTest, TheNaturalFormConvertsWithTheBundledCatalogue) {
        "",
        "velmora-cli: \"km\" and \"stupen fahr\" are in no category"},
       {{"1", "km", "xyzzy"}, "C.UTF-8", 2, "", "velmora-cli: no unit \"xyzzy\""},
+      // Grouped thousands read as the window reads them; a comma that may be either is refused in English.
+      {{"1 000", "km", "m"}, "cs_CZ.UTF-8", 0, "1000000\n", ""},
+      {{"1", "000", "km", "m"}, "cs_CZ.UTF-8", 0, "1000000\n", ""},
+      {{"1\u00A0986\u202F844,5 km m"}, "cs_CZ.UTF-8", 0, "1986844500\n", ""},
+      {{"1,000", "km", "m"}, "cs_CZ.UTF-8", 0, "1000\n", ""},
+      {{"1,000", "km", "m"},
+       "en_US.UTF-8",
+       1,
+       "",
+       "velmora-cli: the input gives no number: “1,000” is ambiguous: a comma may separate thousands or "
+       "decimals; "
+       "write thousands without a comma (1000) and a decimal with a point (1.000)"},
       {{"1/0", "km", "m"}, "C.UTF-8", 1, "", "velmora-cli: the input gives no number: \"1/0\" fails: "},
       {{"1+", "km", "m"}, "C.UTF-8", 1, "", "velmora-cli: the input gives no number: \"1+\" does not build"},
       {{"'abc'", "km", "m"},

@@ -55,6 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Maďarsko", "forint", "HUF", "0.065"}}}),
     [](const testing::TestParamInfo<TRatesCase>& row) { return row.param.Title; });
 
+// A UTF-8 fixing of 18 good currencies and one whose name holds a byte that is not UTF-8, on line 21.
+QByteArray InvalidByteOnLine21() {
+  QByteArray text = Head;
+  for (char letter = 'A'; letter < 'A' + 18; ++letter) text += QByteArray("X|y|1|XX") + letter + "|1,5\n";
+  return text + "Ma\xC4\x8F\x61rs\xFFko|forint|100|HUF|6,123\n";
+}
+
 struct TFaultCase {
   const char* Title;
   QByteArray Text;
@@ -108,7 +115,32 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"RepeatedCode", Head + "EMU|euro|1|EUR|25,285\nEMU|euro|1|EUR|25,3\n",
                    "Odpověď není kurzovní lístek ČNB: řádek 4: měna EUR je uvedena podruhé."},
         TFaultCase{"NoCountry", Head + "|euro|1|EUR|25,285\n",
-                   "Odpověď není kurzovní lístek ČNB: řádek 3: chybí země nebo název měny."}),
+                   "Odpověď není kurzovní lístek ČNB: řádek 3: chybí země nebo název měny."},
+        // An answer cut short in the middle of a number still has its five fields.
+        TFaultCase{"NoEndOfTheLastLine", Head + "EMU|euro|1|EUR|25,285\nUSA|dolar|1|USD|20,8",
+                   "Odpověď není kurzovní lístek ČNB: řádek 4: odpověď končí uprostřed řádku."},
+        TFaultCase{"MoreDigitsThanADouble", Head + "EMU|euro|1|EUR|25,2850000000000001\n",
+                   "Odpověď není kurzovní lístek ČNB: řádek 3: kurz „25,2850000000000001“ má víc než 15 "
+                   "platných číslic nebo je větší než 10^12."},
+        TFaultCase{"BeyondATrillion", Head + "X|y|1|XYZ|1000000000001\n",
+                   "Odpověď není kurzovní lístek ČNB: řádek 3: kurz „1000000000001“ má víc než 15 platných "
+                   "číslic nebo je větší než 10^12."},
+        TFaultCase{"AfterTomorrow", QByteArray(Head).replace("16.12.2026", "01.01.2999") + "X|y|1|XYZ|1\n",
+                   "Odpověď není kurzovní lístek ČNB: řádek 1: datum 1. 1. 2999 není den, kdy ČNB vyhlásila "
+                   "kurzy."},
+        TFaultCase{"BeforeTheKoruna", QByteArray(Head).replace("16.12.2026", "31.12.1990") + "X|y|1|XYZ|1\n",
+                   "Odpověď není kurzovní lístek ČNB: řádek 1: datum 31. 12. 1990 není den, kdy ČNB "
+                   "vyhlásila kurzy."},
+        TFaultCase{"NulByte",
+                   Head + QByteArray("EMU|euro|1|EUR|25,2\0"
+                                     "85\n",
+                                     24),
+                   "Odpověď není kurzovní lístek ČNB: řádek 3: kurz „25,2U+000085“ není kladné číslo s "
+                   "desetinnou čárkou."},
+        TFaultCase{
+            "NotUtf8OnItsOwnLine", InvalidByteOnLine21(),
+            "Odpověď není kurzovní lístek ČNB: řádek 21: „Maďars\uFFFDko|forint|100|HUF|6,123“ obsahuje "
+            "bajt, který není UTF-8."}),
     [](const testing::TestParamInfo<TFaultCase>& row) { return row.param.Title; });
 
 TEST(RatesDateTextTest, WritesTheDayAsCzechDo) {

@@ -157,6 +157,23 @@ class ConvertInWindowTest : public QObject {
              QStringLiteral("Vstup nelze vyhodnotit: znak „U+202E“ nelze ve výrazu použít"));
   }
 
+  // Where decimals take a point, as in English, "1,000" is no 1 shown without a word: the error line says
+  // how to write a thousand and a decimal. With the comma as the separator it is the decimal one.
+  void aCommaOfThousandsIsRefusedWhereDecimalsTakeAPoint() {
+    Find<QAction>(*Window, QStringLiteral("actSeparatorPoint")).trigger();
+    Input().setText(QStringLiteral("1,000"));
+    QCOMPARE(Output(), QString());
+    QCOMPARE(
+        Find<QLabel>(*Window, QStringLiteral("lbError")).text(),
+        QStringLiteral("Vstup nelze vyhodnotit: „1,000“ je nejednoznačné: čárka může oddělovat tisíce i "
+                       "desetinná místa; tisíce pište bez čárky (1000), desetinné číslo s tečkou (1.000)"));
+    Input().setText(QStringLiteral("1\u202F000"));
+    QCOMPARE(Output(), QStringLiteral("39370078.7401575"));
+    Find<QAction>(*Window, QStringLiteral("actSeparatorComma")).trigger();
+    Input().setText(QStringLiteral("1,000"));
+    QCOMPARE(Output(), QStringLiteral("39370,0787401575"));
+  }
+
   void aBrokenDefinitionIsNamedInTheErrorLine() {
     TGroups groups = Window->Document().Groups();
     groups[0].Units[2].Value = QStringLiteral("0,0254*");

@@ -423,6 +423,70 @@ class FindingAidsTest : public QObject {
                             "míle (anglická, mi)\t1,55342798059333\n"));
   }
 
+  // Every way out of the window carries the plain number, and what it carries the input reads back: the
+  // copy button, Ctrl+C and the context menu in the output, the edit menu, all units' buttons and keys,
+  // and on X11 the selection that a middle click pastes.
+  void everyCopiedNumberReadsBack() {
+    Get<QAction>("actGroupThousands").trigger();
+    Input().setText(QStringLiteral("25000"));
+    auto& output = Get<QLineEdit>("edOut");
+    const QString plain = QStringLiteral("984251968,503937");
+    QCOMPARE(output.text(), QStringLiteral("984\u202F251\u202F968,503937"));
+    QClipboard& clipboard = *QApplication::clipboard();
+    QStringList copied;
+    const auto take = [&](QClipboard::Mode mode = QClipboard::Clipboard) {
+      copied << clipboard.text(mode).section(u'\t', -1).trimmed();
+      clipboard.clear(mode);
+    };
+    Get<QPushButton>("btCopy").click();
+    take();
+    output.setFocus();
+    output.selectAll();
+    QTest::keyClick(&output, Qt::Key_C, Qt::ControlModifier);
+    take();
+    Get<QAction>("EditCopy").trigger();
+    take();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2), output.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&output, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions())
+      if (action->objectName() == QLatin1String("edit-copy")) action->trigger();
+    menu->close();
+    take();
+    Get<QAction>("actAllUnits").trigger();
+    auto& table = Get<QTableView>("gdAllUnits");
+    QCOMPARE(table.model()->index(2, 1).data().toString(), QStringLiteral("984\u202F251\u202F968,503937"));
+    table.selectRow(2);
+    Get<QPushButton>("btCopyRows").click();
+    take();
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    take();
+    Get<QPushButton>("btCopyAll").click();
+    copied << clipboard.text().split(u'\n').value(2).section(u'\t', -1);
+    const bool selection = clipboard.supportsSelection();
+    if (selection) {
+      Window->activateWindow();
+      output.setFocus();
+      QTest::keyClick(&output, Qt::Key_Home);
+      QTest::keyClick(&output, Qt::Key_End, Qt::ShiftModifier);
+      take(QClipboard::Selection);
+      output.deselect();
+      QTest::mouseDClick(&output, Qt::LeftButton, {}, QPoint(output.width() / 2, output.height() / 2));
+      output.selectAll();
+      QTest::mouseRelease(&output, Qt::LeftButton, {}, QPoint(output.width() / 2, output.height() / 2));
+      take(QClipboard::Selection);
+    }
+    for (const QString& text : copied) {
+      QCOMPARE(text, plain);
+      Input().setText(text);
+      QCOMPARE(Label("lbError"), QString());
+      QCOMPARE(Output(), QStringLiteral("38\u202F750\u202F077\u202F500\u202F155"));
+    }
+    if (!selection) QSKIP("this platform has no X selection; the rest read back");
+  }
+
   // Enter keeps a conversion in the drop-down of the input; choosing it brings it back, also after a restart.
   void lastConversionsComeBack() {
     QTest::keyClick(&Input(), Qt::Key_Return);
