@@ -34,10 +34,10 @@ void TResultEdit::mouseReleaseEvent(QMouseEvent* event) {
 void TResultEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's copy action is the one connected to QLineEdit::copy: Qt 6.4 gives its actions no names.
   for (QAction* action : menu->actions())
-    if (action->objectName() == QLatin1String("edit-copy")) {
-      disconnect(action, &QAction::triggered, nullptr, nullptr);
+    if (disconnect(action, &QAction::triggered, this, &QLineEdit::copy) ||
+        disconnect(action, SIGNAL(triggered()), this, SLOT(copy())))
       connect(action, &QAction::triggered, this, &TResultEdit::Copy);
-    }
   menu->popup(event->globalPos());
 }

@@ -1,11 +1,14 @@
 // Updating the rates from every kind of answer a server may give: the message, and the catalogue either
 // updated exactly or not touched at all.
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
 #include "conversion/CatalogueDocument.h"
 #include "conversion/CurrencyRates.h"
+#include "conversion/Evaluation.h"
+#include "conversion/UnitDefinition.h"
 #include "rates/RatesUpdate.h"
 #include "tests/support/IsolatedFolders.h"
 #include "tests/support/LocalHttpServer.h"
@@ -23,6 +26,108 @@ QByteArray Oversized() {
   return Good + QByteArray(1024 * 1024, ' ');
 }
 
+// A whole fixing as the bank publishes it, today's date, 31 currencies.
+QByteArray FullFixing() {
+  QByteArray text = QDate::currentDate().toString("dd.MM.yyyy").toLatin1() +
+                    " #242\nzem\xC4\x9B|m\xC4\x9Bna|mno\xC5\xBEstv\xC3\xAD|k\xC3\xB3\x64|kurz\n";
+  const char* const lines[] = {
+      "Austr\xC3\xA1lie|dolar|1|AUD|13,868",
+      "Braz\xC3\xADlie|real|1|BRL|3,771",
+      "Bulharsko|lev|1|BGN|12,928",
+      "\xC4\x8C\xC3\xAD"
+      "na|\xC5\xBE"
+      "en-min-pi|1|CNY|2,907",
+      "D\xC3\xA1nsko|koruna|1|DKK|3,387",
+      "EMU|euro|1|EUR|25,285",
+      "Filip\xC3\xADny|peso|100|PHP|35,875",
+      "Hongkong|dolar|1|HKD|2,716",
+      "Indie|rupie|100|INR|24,380",
+      "Indonesie|rupie|1000|IDR|1,267",
+      "Island|koruna|100|ISK|16,471",
+      "Izrael|nov\xC3\xBD \xC5\xA1"
+      "ekel|1|ILS|5,871",
+      "Japonsko|jen|100|JPY|13,480",
+      "Jihoafrick\xC3\xA1 rep.|rand|1|ZAR|1,157",
+      "Kanada|dolar|1|CAD|15,298",
+      "Korejsk\xC3\xA1 republika|won|100|KRW|1,434",
+      "Ma\xC4\x8F\x61rsko|forint|100|HUF|6,123",
+      "Malajsie|ringgit|1|MYR|4,713",
+      "Mexiko|peso|1|MXN|1,058",
+      "MMF|ZP\xC4\x8C|1|XDR|28,393",
+      "Norsko|koruna|1|NOK|2,069",
+      "Nov\xC3\xBD Z\xC3\xA9land|dolar|1|NZD|12,103",
+      "Polsko|zlot\xC3\xBD|1|PLN|5,996",
+      "Rumunsko|leu|1|RON|4,963",
+      "Singapur|dolar|1|SGD|16,155",
+      "\xC5\xA0v\xC3\xA9\x64sko|koruna|1|SEK|2,210",
+      "\xC5\xA0v\xC3\xBD"
+      "carsko|frank|1|CHF|26,160",
+      "Thajsko|baht|100|THB|64,911",
+      "Turecko|lira|1|TRY|0,493",
+      "USA|dolar|1|USD|20,880",
+      "Velk\xC3\xA1 Brit\xC3\xA1nie|libra|1|GBP|28,741",
+  };
+  for (const char* line : lines) text += QByteArray(line) + '\n';
+  return text;
+}
+
+// One damage of the kind a network, a proxy or a server may do to an answer.
+QByteArray Mutated(QByteArray text, QRandomGenerator& random) {
+  static const QByteArray bytes("0123456789|,.\n\r \0\xFF\xC4-#EUR", 25);
+  const auto at = [&] { return static_cast<qsizetype>(random.bounded(static_cast<int>(text.size()))); };
+  const auto anyByte = [&] { return bytes.at(random.bounded(static_cast<int>(bytes.size()))); };
+  QList<QByteArray> lines = text.split('\n');
+  const auto anyLine = [&] { return static_cast<qsizetype>(random.bounded(static_cast<int>(lines.size()))); };
+  switch (random.bounded(9)) {
+    case 0:
+      return text.remove(at(), 1);
+    case 1:
+      return text.insert(at(), anyByte());
+    case 2:
+      text[at()] = anyByte();
+      return text;
+    case 3:
+      return text.first(at());
+    case 4:
+      lines.removeAt(anyLine());
+      return lines.join('\n');
+    case 5: {
+      const qsizetype line = anyLine();
+      lines.insert(line, lines[anyLine()]);
+      return lines.join('\n');
+    }
+    case 6: {
+      // A digit of a rate changed, or the rate given more digits.
+      const qsizetype comma = text.lastIndexOf(',', at());
+      if (comma < 0) return text;
+      return text.insert(comma + 1,
+                         QByteArray::number(random.bounded(1000000)).repeated(random.bounded(1, 4)));
+    }
+    case 7:
+      return text.replace(0, 10,
+                          QByteArray::number(random.bounded(1, 32)) + '.' +
+                              QByteArray::number(random.bounded(1, 13)) + '.' +
+                              QByteArray::number(random.bounded(1980, 2100)));
+    default:
+      // A currency named as a unit of another category, or a symbol of the currencies.
+      return text.replace("|USD|", random.bounded(2) == 0 ? "|BTU|" : "|EUR|");
+  }
+}
+
+// What an update must never leave: a definition that gives no positive number, a name saving would lose.
+QStringList Harm(const TGroups& groups) {
+  QStringList harm;
+  for (const TGroupRec& group : groups)
+    for (const TDataRec& unit : group.Units) try {
+        const TUnitDefinition definition(unit.Value);
+        if (!definition.IsFormula() && definition.Factor().Value <= 0) harm << unit.Name + "=" + unit.Value;
+      } catch (const EEvaluation& error) {
+        harm << unit.Name + "=" + unit.Value + ": " + error.what();
+      }
+  if (!NameFaults(groups).isEmpty()) harm << QStringLiteral("a name that saving loses");
+  return harm;
+}
+
 }  // namespace
 
 class RatesUpdateTest : public QObject {
@@ -34,6 +139,7 @@ class RatesUpdateTest : public QObject {
   void refusedConnection();
   void addressWithoutHttps();
   void oldRatesSayTheirAge();
+  void mutatedAnswersNeverHarmTheCatalogue();
 
  private:
   // Runs one update of a document holding Before; the message it gave.
@@ -158,6 +264,38 @@ void RatesUpdateTest::oldRatesSayTheirAge() {
   const TGroupRec& currencies = document.Groups()[CurrencyCategory(document.Groups())];
   QCOMPARE(RatesDateNote(*RatesNoteOf(currencies), QDate(2026, 12, 16)),
            "kurz ČNB ze dne 20. 3. 2020 – starší než 7 dní, aktualizujte je v nabídce Změny");
+}
+
+// Hundreds of damaged answers from a server on the loopback address, each put to an update of a catalogue:
+// each is taken whole or refused whole, and no catalogue an update leaves has a definition that gives no
+// number or a name that saving would lose. The counts are printed.
+void RatesUpdateTest::mutatedAnswersNeverHarmTheCatalogue() {
+  QRandomGenerator random(29);
+  const QByteArray fixing = FullFixing();
+  int accepted = 0;
+  int refused = 0;
+  QStringList harmed;
+  constexpr int Variants = 300;
+  for (int variant = 0; variant < Variants; ++variant) {
+    QByteArray answer = fixing;
+    for (int damage = random.bounded(1, 4); damage > 0; --damage) answer = Mutated(answer, random);
+    TLocalHttpServer server(TLocalHttpServer::Answer(answer));
+    TCatalogueDocument document;
+    Update(document, server.Url(), {std::chrono::milliseconds(2000)});
+    if (!document.Modified()) {
+      ++refused;
+      QCOMPARE(document.Groups(), Before);
+      continue;
+    }
+    ++accepted;
+    if (const QStringList harm = Harm(document.Groups()); !harm.isEmpty())
+      harmed << QString("variant %1: %2").arg(variant).arg(harm.join("; "));
+  }
+  qInfo() << Variants << "mutated answers:" << accepted << "accepted," << refused << "refused,"
+          << harmed.size() << "harmed catalogues";
+  QVERIFY2(harmed.isEmpty(), qPrintable(harmed.join('\n')));
+  // The run means something only when both kinds of answer came.
+  QVERIFY(accepted > 0 && refused > 0);
 }
 
 QTEST_GUILESS_MAIN(RatesUpdateTest)

@@ -446,12 +446,16 @@ class FindingAidsTest : public QObject {
     take();
     Get<QAction>("EditCopy").trigger();
     take();
+    output.selectAll();
     QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2), output.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&output, &menuEvent);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
+    // Qt 6.4 names the menu's actions only by their texts.
     for (QAction* action : menu->actions())
-      if (action->objectName() == QLatin1String("edit-copy")) action->trigger();
+      if (action->objectName() == QLatin1String("edit-copy") ||
+          action->text().startsWith(QLatin1String("&Copy")))
+        action->trigger();
     menu->close();
     take();
     Get<QAction>("actAllUnits").trigger();
@@ -478,8 +482,9 @@ class FindingAidsTest : public QObject {
       QTest::mouseRelease(&output, Qt::LeftButton, {}, QPoint(output.width() / 2, output.height() / 2));
       take(QClipboard::Selection);
     }
-    for (const QString& text : copied) {
-      QCOMPARE(text, plain);
+    for (qsizetype path = 0; path < copied.size(); ++path) {
+      const QString& text = copied[path];
+      QVERIFY2(text == plain, qPrintable(QStringLiteral("path %1 copied „%2“").arg(path).arg(text)));
       Input().setText(text);
       QCOMPARE(Label("lbError"), QString());
       QCOMPARE(Output(), QStringLiteral("38\u202F750\u202F077\u202F500\u202F155"));
