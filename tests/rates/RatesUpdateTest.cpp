@@ -8,6 +8,7 @@
 #include "conversion/CatalogueDocument.h"
 #include "conversion/CurrencyRates.h"
 #include "conversion/Evaluation.h"
+#include "conversion/ExactNumber.h"
 #include "conversion/UnitDefinition.h"
 #include "rates/RatesUpdate.h"
 #include "tests/support/IsolatedFolders.h"
@@ -120,7 +121,13 @@ QStringList Harm(const TGroups& groups) {
   for (const TGroupRec& group : groups)
     for (const TDataRec& unit : group.Units) try {
         const TUnitDefinition definition(unit.Value);
-        if (!definition.IsFormula() && definition.Factor().Value <= 0) harm << unit.Name + "=" + unit.Value;
+        if (definition.IsFormula()) continue;
+        const TNumber factor = definition.Factor();
+        // A rate is exact and within what a double carries, or the conversions of that currency drift.
+        const bool exactRate =
+            !IsCurrencyUnit(unit) ||
+            (factor.Exact && TruncatedDigits(*factor.Exact, FormatDigits).Digits.size() <= 15);
+        if (factor.Value <= 0 || !exactRate) harm << unit.Name + "=" + unit.Value;
       } catch (const EEvaluation& error) {
         harm << unit.Name + "=" + unit.Value + ": " + error.what();
       }
