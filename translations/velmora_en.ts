@@ -327,7 +327,7 @@
 <context>
     <name>Rates</name>
     <message>
-        <location filename="../conversion/CnbRates.cpp" line="+27"/>
+        <location filename="../conversion/CnbRates.cpp" line="+28"/>
         <source>Odpověď není kurzovní lístek ČNB: řádek %1: %2.</source>
         <translation>The answer is not a CNB rates list: line %1: %2.</translation>
     </message>
@@ -362,7 +362,22 @@
         <translation>the rate &quot;%1&quot; is not a positive number with a decimal comma</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+9"/>
+        <source>kurz „%1“ má víc než 15 platných číslic nebo je větší než 10^12</source>
+        <translation>the rate &quot;%1&quot; has more than 15 significant digits or is above 10^12</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>„%1“ obsahuje bajt, který není UTF-8</source>
+        <translation>&quot;%1&quot; holds a byte that is not UTF-8</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>datum %1 není den, kdy ČNB vyhlásila kurzy</source>
+        <translation>%1 is no day on which the ČNB announced rates</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>čeká se datum a pořadové číslo kurzu jako „16.12.2026 #242“, je tu „%1“</source>
         <translation>a date and the fixing&apos;s number such as &quot;16.12.2026 #242&quot; expected, found &quot;%1&quot;</translation>
     </message>
@@ -378,16 +393,26 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>odpověď končí uprostřed řádku</source>
+        <translation>the answer ends in the middle of a line</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Odpověď není kurzovní lístek ČNB: neobsahuje žádný kurz.</source>
         <translation>The answer is not a CNB rates list: it holds no rate.</translation>
     </message>
     <message>
-        <location filename="../conversion/CurrencyRates.cpp" line="+15"/>
+        <location filename="../conversion/CurrencyRates.cpp" line="+18"/>
         <source>Měny</source>
         <translation>Currencies</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+62"/>
+        <source>Kurz měny %1 „%2“ se nepřečte zpět přesně; kurzy zůstaly, jak byly.</source>
+        <translation>The rate of %1 &quot;%2&quot; does not read back exactly; the rates were left as they were.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1 měna</source>
         <comment>currencies, count 1</comment>
         <translation>%1 currency</translation>
@@ -428,7 +453,7 @@
         <translation>The category &quot;%1&quot; does not have the Czech koruna as its base (CZK = 1); the rates cannot be written into it.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Kurzy ČNB ze dne %1: %2, %3</source>
         <translation>CNB rates of %1: %2, %3</translation>
     </message>
