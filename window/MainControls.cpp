@@ -130,7 +130,9 @@ void TFMain::CreateMenus() {
   QMenu* changes = Named(bar->addMenu(tr("&Změny")), "Changes1", hcFileAndData);
   changes->addActions({actChange, actNewCat, actDelCat});
   changes->addSeparator();
-  changes->addAction((new TRatesCommand(this, FDocument))->Action());
+  FRates = new TRatesCommand(this, FDocument);
+  changes->addAction(FRates->Action());
+  bar->setCornerWidget(FRates->BusyLine());
   QMenu* help = Named(bar->addMenu(tr("&Nápověda")), "Help1", hcContents);
   help->addAction(HelpTopicSearch);
   help->addMenu(new TLanguageMenu(help));
@@ -143,6 +145,9 @@ void TFMain::CreateControls() {
   MainPage = Named(new TWrappingTabControl, "MainPage", hcMainWindow);
   QWidget* panel = CreateDataPanel();
   MainPage->SetRowWidth(panel->sizeHint().width());
+  MainPage->SetEmptyText(
+      tr("Katalog je prázdný. Přidejte kategorii (Změny ▸ Přidat kategorii), nebo otevřete "
+         "datový soubor (Soubor ▸ Otevřít, Ctrl+O)."));
 
   QVBoxLayout* layout = FControlsArea->ContentLayout();
   layout->setContentsMargins(2, 2, 2, 2);
@@ -209,7 +214,7 @@ QWidget* TFMain::CreateDataPanel() {
   connect(btCopy, &QPushButton::clicked, this, &TFMain::btCopyClick);
 
   cb_prec = Named(new QComboBox, "cb_prec", hcMainWindow);
-  SetHint(cb_prec, tr("Počet desetnných míst výsledku"));
+  SetHint(cb_prec, tr("Počet desetinných míst výsledku"));
   cb_prec->addItem(QStringLiteral("-"));
   for (int decimals = 0; decimals <= 12; ++decimals) cb_prec->addItem(QString::number(decimals));
   cb_prec->setCurrentIndex(-1);

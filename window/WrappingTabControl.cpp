@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -117,7 +118,8 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
       FStrip(new QWidget),
       FRows(new QVBoxLayout(FStrip)),
       FGroup(new QButtonGroup(this)),
-      FPages(new QStackedWidget) {
+      FPages(new QStackedWidget),
+      FEmptyHint(new QLabel) {
   FGroup->setExclusive(true);
   FRows->setSpacing(0);
   FRows->setContentsMargins(0, 0, 0, 0);
@@ -141,6 +143,11 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->setContentsMargins(2, 2, 2, 2);
   frameLayout->addWidget(FPages);
+  FEmptyHint->setObjectName(QStringLiteral("lbEmptyHint"));
+  FEmptyHint->setWordWrap(true);
+  FEmptyHint->setAlignment(Qt::AlignCenter);
+  FEmptyHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  frameLayout->addWidget(FEmptyHint);
 
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(0);
@@ -193,6 +200,10 @@ void TWrappingTabControl::resizeEvent(QResizeEvent* event) {
   QMetaObject::invokeMethod(this, &TWrappingTabControl::ShowCurrentTab, Qt::QueuedConnection);
 }
 
+void TWrappingTabControl::SetEmptyText(const QString& text) {
+  FEmptyHint->setText(text);
+}
+
 void TWrappingTabControl::SetRowWidth(int width) {
   FRowWidth = width;
   setMinimumWidth(width);
@@ -207,6 +218,7 @@ int TWrappingTabControl::AddTab(const QString& caption, TPageMaker makePage) {
   FTabs.append(tab);
   FPageOf.append(nullptr);
   FMakers.append(std::move(makePage));
+  FEmptyHint->hide();
   if (PlaceTab(tab)) {
     FitTabArea();
   } else {
@@ -240,6 +252,7 @@ void TWrappingTabControl::Clear() {
   }
   FPageOf.clear();
   FMakers.clear();
+  FEmptyHint->setVisible(!FEmptyHint->text().isEmpty());
   ArrangeRows();
 }
 
