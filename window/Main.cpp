@@ -146,8 +146,9 @@ void TFMain::BuildPages() {
     const QSignalBlocker tabsBlocker(MainPage);
     MainPage->SetCurrentIndex(active > 0 && active < MainPage->Count() ? active : 0);
   }
-  SearchChanged(edSearch->text());
+  // The units first: the search keeps the chosen units in sight, and must know them.
   ShowCategoryChoice();
+  SearchChanged(edSearch->text());
   Convert();
 }
 

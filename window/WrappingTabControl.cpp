@@ -1,5 +1,7 @@
 #include "window/WrappingTabControl.h"
 
+#include "window/WrappingLine.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -119,7 +121,7 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
       FRows(new QVBoxLayout(FStrip)),
       FGroup(new QButtonGroup(this)),
       FPages(new QStackedWidget),
-      FEmptyHint(new QLabel) {
+      FEmptyHint(new TWrappingLine) {
   FGroup->setExclusive(true);
   FRows->setSpacing(0);
   FRows->setContentsMargins(0, 0, 0, 0);
@@ -144,9 +146,8 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   frameLayout->setContentsMargins(2, 2, 2, 2);
   frameLayout->addWidget(FPages);
   FEmptyHint->setObjectName(QStringLiteral("lbEmptyHint"));
-  FEmptyHint->setWordWrap(true);
   FEmptyHint->setAlignment(Qt::AlignCenter);
-  FEmptyHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  FEmptyHint->setFixedHeight(3 * FEmptyHint->fontMetrics().lineSpacing());
   frameLayout->addWidget(FEmptyHint);
 
   auto* layout = new QVBoxLayout(this);

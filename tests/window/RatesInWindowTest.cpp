@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -58,7 +59,11 @@ class RatesInWindowTest : public QObject {
   }
 
  private slots:
-  void init() { Fixture = std::make_unique<TAppFixture>(); }
+  void init() {
+    // Stopping a download must not leave Qt a reply that reports a fault twice.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QNetworkReply")));
+    Fixture = std::make_unique<TAppFixture>();
+  }
 
   void cleanup() {
     Window.reset();
