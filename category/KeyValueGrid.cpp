@@ -91,9 +91,10 @@ class TKeyValueGrid::TDelegate : public QStyledItemDelegate {
     // Enter goes on to the grid, which stores the text and leaves the key to the dialog's default button.
     // The delegate's own handling would store and close the editor once more, later, when the grid may
     // have closed it already and opened another.
+    // Esc goes on too: the editor is always open, and Esc is the dialog's key to leave, not the cell's.
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<const QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) return false;
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return false;
     }
     return QStyledItemDelegate::eventFilter(editor, event);
   }

@@ -464,6 +464,7 @@ class CategoryEditorTest : public QObject {
     QTest::newRow("Zpět") << 0;
     QTest::newRow("Esc") << 1;
     QTest::newRow("close box") << 2;
+    QTest::newRow("Esc in a cell") << 3;
   }
 
   void leavingNeverTouchesTheCategory() {
@@ -475,6 +476,11 @@ class CategoryEditorTest : public QObject {
     SetCell(editor, 0, 1, QStringLiteral("2"));
     if (way == 0) Press(editor, "btExit");
     if (way == 1) QTest::keyClick(Child<QLineEdit>(editor, "edNameGroup"), Qt::Key_Escape);
+    if (way == 3) {
+      Child<TKeyValueGrid>(editor, "VL")->setFocus();
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
     if (way == 2) editor.close();
     QCOMPARE(editor.result(), int(QDialog::Rejected));
     QVERIFY(!editor.isVisible());
