@@ -116,7 +116,7 @@ QString TFEdit::DefinitionFault(const QString& name, const QString& definition) 
   if (problems.isEmpty()) return {};
   const TDefinitionProblem& problem = problems.constFirst();
   if (!problem.Fault) return tr("koeficient je 0: převod na tuto jednotku by dělil nulou");
-  const QString reason = ErrorLineText(Described(*problem.Fault), {definition});
+  QString reason = ErrorLineText(Described(*problem.Fault), {definition});
   switch (problem.Part) {
     case TDefinitionProblem::TPart::ToBase:
       return tr("vzorec na základní jednotku (s X = 1): %1").arg(reason);

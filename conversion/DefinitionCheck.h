@@ -17,4 +17,4 @@ struct TDefinitionProblem {
   std::optional<TEvaluationFault> Fault;
 };
 
-QList<TDefinitionProblem> DefinitionProblems(const QString& definition);
+QList<TDefinitionProblem> DefinitionProblems(const QString& text);
