@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -62,19 +63,45 @@ class TKeyValueGrid::TDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (editor != nullptr)
-      editor->setAccessibleName(TKeyValueGrid::tr("%1, řádek %2")
-                                    .arg(index.model()->headerData(index.column(), Qt::Horizontal).toString())
-                                    .arg(index.row() + 1));
+    if (editor == nullptr) return editor;
+    editor->setAccessibleName(TKeyValueGrid::tr("%1, řádek %2")
+                                  .arg(index.model()->headerData(index.column(), Qt::Horizontal).toString())
+                                  .arg(index.row() + 1));
+    Grid->ShowMark(editor, index.data(Qt::ToolTipRole).isValid());
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+      connect(line, &QLineEdit::textEdited, Grid,
+              [grid = Grid, cell = QPersistentModelIndex(index)](const QString& text) {
+                if (cell.isValid()) emit grid->CellTyped(cell.row(), cell.column(), text);
+              });
     return editor;
+  }
+
+  // Only a change of the cell's text reaches its open editor: a mark of a fault changes the cell too, and
+  // must not put back the stored text over what is being typed.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QVariant text = index.data(Qt::EditRole);
+    if (editor->property(ModelText).isValid() && editor->property(ModelText) == text) return;
+    editor->setProperty(ModelText, text);
+    QStyledItemDelegate::setEditorData(editor, index);
   }
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override {
-    return Grid->EditorKey(event) || QStyledItemDelegate::eventFilter(editor, event);
+    if (Grid->EditorKey(event)) return true;
+    // Enter goes on to the grid, which stores the text and leaves the key to the dialog's default button.
+    // The delegate's own handling would store and close the editor once more, later, when the grid may
+    // have closed it already and opened another.
+    // Esc goes on too: the editor is always open, and Esc is the dialog's key to leave, not the cell's.
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<const QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return false;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
   }
 
  private:
+  // The cell's text the editor was last given.
+  static constexpr char ModelText[] = "modelText";
   TKeyValueGrid* Grid;
 };
 
@@ -304,6 +331,40 @@ QString TKeyValueGrid::CellText(int row, int column) const {
 
 void TKeyValueGrid::SetCellText(int row, int column, const QString& text) {
   setItem(row, column, new QTableWidgetItem(text));
+}
+
+namespace {
+
+// The colours of a fault, as the main window's error line has them.
+const QColor FaultText(0x9c, 0, 0);
+const QColor FaultGround(0xff, 0xe4, 0xe4);
+
+}  // namespace
+
+void TKeyValueGrid::MarkCell(int row, int column, const QString& fault) {
+  QTableWidgetItem* cell = item(row, column);
+  if (cell == nullptr) return;
+  const bool marked = !fault.isEmpty();
+  if (cell->toolTip() != fault) {
+    cell->setToolTip(fault);
+    cell->setBackground(marked ? QBrush(FaultGround) : QBrush());
+    cell->setForeground(marked ? QBrush(FaultText) : QBrush());
+  }
+  if (QWidget* editor = indexWidget(model()->index(row, column))) ShowMark(editor, marked);
+}
+
+void TKeyValueGrid::ShowMark(QWidget* editor, bool marked) const {
+  QPalette colours = palette();
+  if (marked) {
+    colours.setColor(QPalette::Base, FaultGround);
+    colours.setColor(QPalette::Text, FaultText);
+  }
+  editor->setPalette(colours);
+}
+
+QString TKeyValueGrid::EditorText(int row, int column) const {
+  const QWidget* editor = indexWidget(model()->index(row, column));
+  return editor != nullptr ? editor->property("text").toString() : CellText(row, column);
 }
 
 QAction* TKeyValueGrid::RowAction(const QString& caption, const QKeySequence& keys, const QString& hint) {

@@ -33,10 +33,20 @@ class TKeyValueGrid : public QTableWidget {
   // was refused: its editor is open again with the text, for correcting.
   bool CommitEdit();
 
+  // Marks the cell as faulty, with the fault as its tooltip, or takes the mark away for an empty fault; an
+  // editor open over the cell shows the mark too.
+  void MarkCell(int row, int column, const QString& fault);
+  // The text of the cell's editor as the user types it, before it is stored.
+  QString EditorText(int row, int column) const;
+
   // The row commands for menus and buttons, with the keys that do the same.
   QAction* InsertRowAction() const { return FInsertRow; }
   QAction* DeleteRowAction() const { return FDeleteRow; }
   QAction* UndoAction() const { return FUndo; }
+
+ signals:
+  // The user typed in a cell's editor; the cell does not hold the text until the editor closes.
+  void CellTyped(int row, int column, const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -85,6 +95,7 @@ class TKeyValueGrid : public QTableWidget {
   bool RowIsBlank(int row) const;
   QString CellText(int row, int column) const;
   void SetCellText(int row, int column, const QString& text);
+  void ShowMark(QWidget* editor, bool marked) const;
 
   QAction* FInsertRow;
   QAction* FDeleteRow;

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "category/KeyValueGrid.h"
+#include "conversion/DefinitionCheck.h"
+#include "conversion/ErrorLine.h"
 #include "help/HelpWindow.h"
 #include "ui/FontScaled.h"
 
@@ -31,6 +33,25 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   VL->setColumnWidth(0, FontScaled(*this, 174));
   // The designed size is the least; a larger dialog gives the grid the room.
   VL->setMinimumSize(FontScaled(*this, 353), FontScaled(*this, 164));
+  // Why a definition gives no number, said as it is typed rather than only when a conversion needs it.
+  lbFault = new QLabel(this);
+  lbFault->setObjectName(QStringLiteral("lbFault"));
+  lbFault->setWordWrap(true);
+  lbFault->setMinimumHeight(lbFault->fontMetrics().height());
+  QPalette dark = lbFault->palette();
+  dark.setColor(QPalette::WindowText, QColor(0x9c, 0, 0));
+  lbFault->setPalette(dark);
+  // The definition as it stands in its cell's editor while one is open: a mark set on the cell changes it
+  // too, and must not be taken for the stored text.
+  const auto check = [this](int row) {
+    CheckRow(row, VL->EditorText(row, 1));
+    ShowFault();
+  };
+  connect(VL, &TKeyValueGrid::CellTyped, this, check);
+  connect(VL, &QTableWidget::itemChanged, this,
+          [check](const QTableWidgetItem* item) { check(item->row()); });
+  connect(VL, &QTableWidget::currentCellChanged, this, &TFEdit::ShowFault);
+  connect(VL->model(), &QAbstractItemModel::rowsRemoved, this, &TFEdit::ShowFault);
   btAddRow = RowButton("btAddRow", VL->InsertRowAction());
   btDelRow = RowButton("btDelRow", VL->DeleteRowAction());
   btExit = new QPushButton(tr("&Zpět"), this);
@@ -59,6 +80,7 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   layout->addLayout(nameRow);
   layout->addSpacing(8);
   layout->addWidget(VL);
+  layout->addWidget(lbFault);
   layout->addSpacing(9);
   layout->addLayout(buttons);
   setSizeGripEnabled(true);
@@ -85,6 +107,51 @@ void TFEdit::FormActivate() {
   edNameGroup->setText(FCategory.Name);
   VL->ClearRows();
   for (const TDataRec& unit : FCategory.Units) VL->AppendRow(unit.Name, unit.Value);
+  CheckAllRows();
+}
+
+QString TFEdit::DefinitionFault(const QString& name, const QString& definition) {
+  if (definition.isEmpty()) return name.isEmpty() ? QString() : tr("chybí definice");
+  const QList<TDefinitionProblem> problems = DefinitionProblems(definition);
+  if (problems.isEmpty()) return {};
+  const TDefinitionProblem& problem = problems.constFirst();
+  if (!problem.Fault) return tr("koeficient je 0: převod na tuto jednotku by dělil nulou");
+  QString reason = ErrorLineText(Described(*problem.Fault), {definition});
+  switch (problem.Part) {
+    case TDefinitionProblem::TPart::ToBase:
+      return tr("vzorec na základní jednotku (s X = 1): %1").arg(reason);
+    case TDefinitionProblem::TPart::FromBase:
+      return tr("vzorec ze základní jednotky (s X = 1): %1").arg(reason);
+    case TDefinitionProblem::TPart::Factor:
+      break;
+  }
+  return reason;
+}
+
+void TFEdit::CheckRow(int row, const QString& definition) {
+  VL->MarkCell(row, 1, DefinitionFault(VL->EditorText(row, 0), definition));
+}
+
+void TFEdit::CheckAllRows() {
+  for (int row = 0; row < VL->RowCount(); ++row) CheckRow(row, VL->Value(row));
+  ShowFault();
+}
+
+void TFEdit::ShowFault() {
+  const auto faultOf = [this](int row) {
+    const QTableWidgetItem* cell = VL->item(row, 1);
+    return cell != nullptr ? cell->toolTip() : QString();
+  };
+  int row = VL->currentRow();
+  if (row < 0 || faultOf(row).isEmpty()) {
+    row = -1;
+    for (int other = 0; other < VL->RowCount() && row < 0; ++other)
+      if (!faultOf(other).isEmpty()) row = other;
+  }
+  if (row < 0) return lbFault->clear();
+  const QString name = VL->EditorText(row, 0);
+  lbFault->setText(name.isEmpty() ? tr("Řádek %1: %2").arg(row + 1).arg(faultOf(row))
+                                  : tr("„%1“: %2").arg(name, faultOf(row)));
 }
 
 void TFEdit::btOkClick() {

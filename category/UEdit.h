@@ -28,11 +28,19 @@ class TFEdit : public QDialog {
   bool GridDiffers(const QList<TDataRec>& units) const;
   QList<TDataRec> GridUnits() const;
   QPushButton* RowButton(const char* name, QAction* command);
+  // The definition's fault in the user's words; empty when it converts, or the row is no unit yet.
+  static QString DefinitionFault(const QString& name, const QString& definition);
+  // Marks the row's definition by the text it holds, or the text being typed into it.
+  void CheckRow(int row, const QString& definition);
+  void CheckAllRows();
+  // Below the grid: the current row's fault, or else the first row's that has one.
+  void ShowFault();
 
   TGroupRec& FCategory;
   QLabel* Label1;
   QLineEdit* edNameGroup;
   TKeyValueGrid* VL;
+  QLabel* lbFault;
   QPushButton* btAddRow;
   QPushButton* btDelRow;
   QPushButton* btExit;

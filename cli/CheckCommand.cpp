@@ -10,8 +10,8 @@
 #include "conversion/Catalogue.h"
 #include "conversion/CodePage.h"
 #include "conversion/DataFile.h"
+#include "conversion/DefinitionCheck.h"
 #include "conversion/Evaluation.h"
-#include "conversion/UnitDefinition.h"
 #include "conversion/UnitSearch.h"
 #include "engine/ExpEval.h"
 
@@ -21,8 +21,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-
-#include <functional>
 
 namespace {
 
@@ -79,31 +77,18 @@ TCommandSyntax CheckSyntax() {
   };
 }
 
-// What is wrong with one expression of a definition, as the conversion evaluates it; empty when nothing is.
-// A factor of 0 is a problem too: converting to the unit would divide by zero.
-QString Problem(const std::function<TNumber()>& evaluate, const QString& zeroFactor = {}) {
-  try {
-    const TNumber number = evaluate();
-    if (!zeroFactor.isNull() && number.Value == 0) return CliText(ZeroFactor).arg(Excerpt(zeroFactor));
-    return {};
-  } catch (const EEvaluation& error) {
-    return FaultText(error.Fault);
-  }
-}
-
-QStringList DefinitionProblems(const QString& text) {
-  const TUnitDefinition definition(text);
+QStringList DefinitionProblemTexts(const QString& text) {
   QStringList problems;
-  if (!definition.IsFormula()) {
-    if (const QString problem = Problem([&] { return definition.Factor(); }, text); !problem.isEmpty())
-      problems << CliText(TheFactor) + problem;
-    return problems;
+  for (const TDefinitionProblem& problem : DefinitionProblems(text)) {
+    if (!problem.Fault) {
+      problems << CliText(TheFactor) + CliText(ZeroFactor).arg(Excerpt(text));
+      continue;
+    }
+    const char* part = problem.Part == TDefinitionProblem::TPart::Factor   ? TheFactor
+                       : problem.Part == TDefinitionProblem::TPart::ToBase ? ToBase
+                                                                           : FromBase;
+    problems << CliText(part) + FaultText(*problem.Fault);
   }
-  const QString one = QStringLiteral("1");
-  if (const QString problem = Problem([&] { return definition.ToBase(one); }); !problem.isEmpty())
-    problems << CliText(ToBase) + problem;
-  if (const QString problem = Problem([&] { return definition.FromBase(one); }); !problem.isEmpty())
-    problems << CliText(FromBase) + problem;
   return problems;
 }
 
@@ -227,7 +212,7 @@ int RunCheck(const TCommandLine& line) {
     units += group.Units.size();
     if (group.Units.isEmpty()) problems << CliText(NoUnits).arg(Shown(group.Name));
     for (const TDataRec& unit : group.Units)
-      for (const QString& problem : DefinitionProblems(unit.Value))
+      for (const QString& problem : DefinitionProblemTexts(unit.Value))
         problems << QString(UnitProblem).arg(Shown(group.Name), Shown(unit.Name), problem);
   }
   for (const TNameFault& fault : NameFaults(groups)) problems << NameFaultSentence(fault, Shown);

@@ -87,6 +87,7 @@ void TCatalogueDocument::OpenUserCatalogue(TParams& state) {
 void TCatalogueDocument::New() {
   // After a data file that could not be read there is no previous folder; the data folder serves.
   const QString folder = FFileName.isEmpty() ? DefaultDataFolder() : QFileInfo(FFileName).path();
+  ++FGeneration;
   SetGroups({});
   SetFileName(QDir(folder).filePath(tr(UntitledName)), true);
   // Also when the untitled name is the one already written: the new catalogue owes that file nothing.
@@ -97,6 +98,7 @@ void TCatalogueDocument::Load(const QString& path) {
   // Read first: a file that cannot be read leaves the document as it was.
   TDiskContent content;
   TGroups groups = ReadDataFile(path, &content);
+  ++FGeneration;
   FGroups = std::move(groups);
   SetFileName(path, false);
   FOnDisk = std::move(content);

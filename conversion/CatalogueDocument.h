@@ -25,6 +25,9 @@ class TCatalogueDocument : public QObject {
   const TGroups& Groups() const { return FGroups; }
   const QString& FileName() const { return FFileName; }
   bool Modified() const { return FModified; }
+  // Counts the catalogues the document has held: New and Load start another. Work begun for one catalogue
+  // (a download of the rates) tells by it that the catalogue it was begun for is gone.
+  quint64 Generation() const { return FGeneration; }
 
   // The first start finds no data file in the user's data folder yet: this puts the catalogue that comes
   // with the program there. Nothing happens when the file exists. EFileError when it cannot be written.
@@ -82,4 +85,5 @@ class TCatalogueDocument : public QObject {
   // What the file held when it was last loaded or saved; nothing while no load or save belongs to it.
   std::optional<TDiskContent> FOnDisk;
   QString FLastFileName;
+  quint64 FGeneration = 0;
 };

@@ -46,7 +46,6 @@ void TRatesFetch::Start(const QString& address, TFetchLimits limits) {
   FLimits = limits;
   FHost = url.host();
   FBody.clear();
-  FFault.clear();
   FCertificateFault.clear();
   QNetworkRequest request(url);
   request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora/%1").arg(VELMORA_VERSION));
@@ -79,22 +78,34 @@ QString TRatesFetch::TooLarge() const {
       .arg(FLimits.MaxBytes);
 }
 
-// Stops the download for a fault found here; Done then reports it.
+void TRatesFetch::Cancel() {
+  Fail(QCoreApplication::translate("Rates", "Aktualizace kurzů ČNB byla zrušena."));
+}
+
+// Stops the download for a fault found here. The reply is let go rather than aborted: an abort reports an
+// error of its own, and the network thread may still have one on its way, which the reply would then
+// refuse with a warning. Deleting it ends the download as well.
 void TRatesFetch::Fail(const QString& fault) {
-  QNetworkReply* reply = FReply;
-  if (reply == nullptr || !FFault.isEmpty()) return;
-  FFault = fault;
-  reply->abort();
+  if (FReply == nullptr) return;
+  TakeReply();
+  FBody.clear();
+  emit Finished({}, fault);
 }
 
 void TRatesFetch::Done() {
+  QNetworkReply* reply = TakeReply();
+  FBody += reply->readAll();
+  const QString fault = FaultOf(*reply);
+  emit Finished(fault.isEmpty() ? FBody : QByteArray(), fault);
+}
+
+QNetworkReply* TRatesFetch::TakeReply() {
   FTimer.stop();
   QNetworkReply* reply = FReply;
   FReply.clear();
+  disconnect(reply, nullptr, this, nullptr);
   reply->deleteLater();
-  if (FFault.isEmpty()) FBody += reply->readAll();
-  const QString fault = FFault.isEmpty() ? FaultOf(*reply) : FFault;
-  emit Finished(fault.isEmpty() ? FBody : QByteArray(), fault);
+  return reply;
 }
 
 QString TRatesFetch::FaultOf(const QNetworkReply& reply) const {

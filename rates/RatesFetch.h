@@ -28,6 +28,8 @@ class TRatesFetch : public QObject {
   // Finished comes once for each Start, also for an address refused at once.
   void Start(const QString& address, TFetchLimits limits = {});
   bool Running() const { return !FReply.isNull(); }
+  // Stops the download; Finished says it was cancelled.
+  void Cancel();
 
  signals:
   // The body, or an empty one with the fault in the user's words.
@@ -37,6 +39,8 @@ class TRatesFetch : public QObject {
   void Received();
   void Done();
   void Fail(const QString& fault);
+  // The reply taken out of the fetch, to be deleted once its own signal, if one is running, has returned.
+  QNetworkReply* TakeReply();
   QString FaultOf(const QNetworkReply& reply) const;
   QString TooLarge() const;
 
@@ -46,6 +50,5 @@ class TRatesFetch : public QObject {
   TFetchLimits FLimits;
   QString FHost;
   QByteArray FBody;
-  QString FFault;  // the fault that made the fetch stop early
   QString FCertificateFault;
 };

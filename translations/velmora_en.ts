@@ -138,7 +138,7 @@
 <context>
     <name>EngineMessage</name>
     <message>
-        <location filename="../window/ErrorLine.cpp" line="+15"/>
+        <location filename="../conversion/ErrorLine.cpp" line="+18"/>
         <source>celočíselné dělení nulou</source>
         <translation>Division by zero</translation>
     </message>
@@ -234,6 +234,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>operátor %1 zde nelze použít</source>
+        <translation>operator %1 not allowed here</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 zde nelze použít</source>
         <translation>%1 not allowed here</translation>
     </message>
@@ -291,7 +296,7 @@
 <context>
     <name>Evaluation</name>
     <message>
-        <location filename="../conversion/Evaluation.cpp" line="+185"/>
+        <location filename="../conversion/Evaluation.cpp" line="+173"/>
         <source>znak „%1“ nelze ve výrazu použít</source>
         <translation>the character “%1” cannot be used in an expression</translation>
     </message>
@@ -465,7 +470,7 @@
     <message>
         <location line="+2"/>
         <source> – starší než 7 dní, aktualizujte je v nabídce Změny</source>
-        <translation> – older than 7 days, update them in the Changes menu</translation>
+        <translation> – older than 7 days, update them in the Categories menu</translation>
     </message>
     <message>
         <location filename="../rates/RatesFetch.cpp" line="+30"/>
@@ -478,12 +483,18 @@
         <translation>The rates&apos; address &quot;%1&quot; does not begin with https:// (unencrypted http is allowed only to this computer).</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Kurzy ČNB nelze stáhnout: odpověď serveru %1 je delší než %2 bajtů, kurzovní lístek to není.</source>
         <translation>The CNB rates cannot be downloaded: the answer of the server %1 is longer than %2 bytes, which no rates list is.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+8"/>
+        <location filename="../rates/RatesUpdate.cpp" line="+26"/>
+        <source>Aktualizace kurzů ČNB byla zrušena.</source>
+        <translation>The update of the CNB rates was cancelled.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Kurzy ČNB nelze stáhnout: server %1 odpověděl chybou HTTP %2 %3.</source>
         <translation>The CNB rates cannot be downloaded: the server %1 answered with the HTTP error %2 %3.</translation>
     </message>
@@ -526,6 +537,11 @@
         <location line="+3"/>
         <source>Kurzy ČNB nelze stáhnout ze serveru %1: %2</source>
         <translation>The CNB rates cannot be downloaded from the server %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../rates/RatesUpdate.cpp" line="+31"/>
+        <source>Kurzy ČNB ze dne %1 nebyly použity: katalog se během stahování změnil. Spusťte aktualizaci znovu.</source>
+        <translation>The CNB rates of %1 were not used: the catalogue changed during the download. Run the update again.</translation>
     </message>
 </context>
 <context>
@@ -681,7 +697,7 @@
 <context>
     <name>TFEdit</name>
     <message>
-        <location filename="../category/UEdit.cpp" line="+16"/>
+        <location filename="../category/UEdit.cpp" line="+18"/>
         <source>Nastavení jednotek</source>
         <translation>Unit settings</translation>
     </message>
@@ -706,14 +722,44 @@
         <translation>Units of the category</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+27"/>
         <source>&amp;Zpět</source>
-        <translation>&amp;Back</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>chybí definice</source>
+        <translation>the definition is missing</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>koeficient je 0: převod na tuto jednotku by dělil nulou</source>
+        <translation>the factor is 0: converting to this unit would divide by zero</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>vzorec na základní jednotku (s X = 1): %1</source>
+        <translation>formula to the base unit (with X = 1): %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>vzorec ze základní jednotky (s X = 1): %1</source>
+        <translation>formula from the base unit (with X = 1): %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Řádek %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>„%1“: %2</source>
+        <translation>“%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -729,7 +775,7 @@
         <translation>Unit converter - %1</translation>
     </message>
     <message>
-        <location filename="../window/MainCategories.cpp" line="+27"/>
+        <location filename="../window/MainCategories.cpp" line="+37"/>
         <source>Nová kategorie</source>
         <translation>New category</translation>
     </message>
@@ -810,12 +856,12 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+110"/>
+        <location line="+115"/>
         <source>&amp;Vložit</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-114"/>
         <source>Vložit|Vložit obsah střižny</source>
         <translation>Paste|Paste the clipboard contents</translation>
     </message>
@@ -832,12 +878,12 @@
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>&amp;Nápověda</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Help Contents</source>
         <translation>Help Contents</translation>
     </message>
@@ -859,10 +905,15 @@
     <message>
         <location line="+5"/>
         <source>&amp;Změny</source>
-        <translation>&amp;Changes</translation>
+        <translation>&amp;Categories</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+19"/>
+        <source>Katalog je prázdný. Přidejte kategorii (Změny ▸ Přidat kategorii), nebo otevřete datový soubor (Soubor ▸ Otevřít, Ctrl+O).</source>
+        <translation>The catalogue is empty. Add a category (Categories ▸ Add Category), or open a data file (File ▸ Open, Ctrl+O).</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Vstupní pole</source>
         <translation>Input field</translation>
     </message>
@@ -908,7 +959,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>Počet desetnných míst výsledku</source>
+        <source>Počet desetinných míst výsledku</source>
         <translation>Number of decimal places of the result</translation>
     </message>
     <message>
@@ -932,7 +983,12 @@
         <translation>Quits the program</translation>
     </message>
     <message>
-        <location filename="../window/MainDocument.cpp" line="+40"/>
+        <location filename="../window/MainDocument.cpp" line="+31"/>
+        <source>Soubor %1 zatím neexistuje. Katalog je prázdný; soubor vznikne, až ho uložíte.</source>
+        <translation>The file %1 does not exist yet. The catalogue is empty; the file will be created when you save it.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Chcete uložit %1?</source>
         <translation>Do you want to save %1?</translation>
     </message>
@@ -1075,7 +1131,7 @@ Do you want to save all the same?</translation>
         <translation>No conversions yet</translation>
     </message>
     <message>
-        <location filename="../window/MainAccessibility.cpp" line="+33"/>
+        <location filename="../window/MainAccessibility.cpp" line="+37"/>
         <source>Hledat jednotku</source>
         <translation>Find a unit</translation>
     </message>
@@ -1083,6 +1139,26 @@ Do you want to save all the same?</translation>
         <location line="+1"/>
         <source>Jednotky jiných kategorií</source>
         <translation>Units of other categories</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kopírovat vstup</source>
+        <translation>Copy the input</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopírovat výsledek</source>
+        <translation>Copy the result</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hlavní nabídka</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Posuvník řad záložek</source>
+        <translation>Scroll bar of the tab rows</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1115,9 +1191,19 @@ Do you want to save all the same?</translation>
         <translation>Result: %1 %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Kategorie %1</source>
         <translation>Category %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. Výsledek: %2 %3</source>
+        <translation>%1. Result: %2 %3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1175,17 +1261,17 @@ Do you want to save all the same?</translation>
 <context>
     <name>TKeyValueGrid</name>
     <message>
-        <location filename="../category/KeyValueGrid.cpp" line="+141"/>
+        <location filename="../category/KeyValueGrid.cpp" line="+167"/>
         <source>Název jednotky nesmí obsahovat znak „=“.</source>
         <translation>A unit name must not contain the character “=”.</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-100"/>
         <source>%1, řádek %2</source>
         <translation>%1, row %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+42"/>
         <source>&amp;Přidat řádek</source>
         <translation>&amp;Add row</translation>
     </message>
@@ -1241,20 +1327,40 @@ Do you want to save all the same?</translation>
 <context>
     <name>TRatesCommand</name>
     <message>
-        <location filename="../window/RatesCommand.cpp" line="+12"/>
+        <location filename="../window/RatesCommand.cpp" line="+16"/>
         <source>&amp;Aktualizovat kurzy ČNB</source>
         <translation>&amp;Update CNB Rates</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Stáhne dnešní kurzy devizového trhu České národní banky do kategorie Měny</source>
         <translation>Downloads today&apos;s exchange rates of the Czech National Bank into the category of currencies</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stahují se kurzy ČNB…</source>
+        <translation>Downloading CNB rates…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zastaví stahování kurzů ČNB; katalog zůstane, jak je</source>
+        <translation>Stops downloading the CNB rates; the catalogue stays as it is</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zrušit stahování kurzů ČNB</source>
+        <translation>Cancel downloading the CNB rates</translation>
     </message>
 </context>
 <context>
     <name>TWrappingTabControl</name>
     <message>
-        <location filename="../window/WrappingTabControl.cpp" line="+132"/>
+        <location filename="../window/WrappingTabControl.cpp" line="+134"/>
         <source>Posun k dalším řadám záložek</source>
         <translation>Scrolls to further rows of tabs</translation>
     </message>
@@ -1290,7 +1396,7 @@ Do you want to save all the same?</translation>
         <translation>The data file to use instead of the user&apos;s own.</translation>
     </message>
     <message>
-        <location filename="../cli/CheckCommand.cpp" line="+30"/>
+        <location filename="../cli/CheckCommand.cpp" line="+24"/>
         <source>„%1“ je 0: převod na jednotku dělí nulou</source>
         <translation>&quot;%1&quot; is 0: converting to the unit divides by zero</translation>
     </message>

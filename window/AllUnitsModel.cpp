@@ -1,8 +1,8 @@
 #include "window/AllUnitsModel.h"
 
 #include "conversion/Converter.h"
+#include "conversion/ErrorLine.h"
 #include "conversion/NumberFormat.h"
-#include "window/ErrorLine.h"
 
 TAllUnitsModel::TAllUnitsModel(QObject* parent) : QAbstractTableModel(parent) {}
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "help/HelpWindow.h"
+#include "window/ScreenPlacement.h"
 
 TAllUnitsWindow::TAllUnitsWindow(QWidget* parent)
     : QDialog(parent), FModel(new TAllUnitsModel(this)), FTable(new QTableView) {
@@ -49,7 +50,9 @@ TAllUnitsWindow::TAllUnitsWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FTable);
   layout->addLayout(buttons);
-  resize(fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 30);
+  // Thirty rows where the screen has room for them; fewer, and scrolled, where it has not.
+  const QSize room = screen()->availableGeometry().size().shrunkBy(FrameMarginsOf(*this));
+  resize(QSize(fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 30).boundedTo(room));
 }
 
 void TAllUnitsWindow::ShowRows(const QString& caption, TAllUnitsModel::TQuestion question) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "conversion/Converter.h"
+#include "conversion/ErrorLine.h"
 #include "help/HelpWindow.h"
 #include "info/KRUtils.h"
 #include "ui/ErrorReport.h"
 #include "ui/FontScaled.h"
 #include "window/BusyCursor.h"
 #include "window/CategoryPage.h"
-#include "window/ErrorLine.h"
 #include "window/ExpressionPicker.h"
 #include "window/InputEdit.h"
 #include "window/UnitList.h"
@@ -146,8 +146,9 @@ void TFMain::BuildPages() {
     const QSignalBlocker tabsBlocker(MainPage);
     MainPage->SetCurrentIndex(active > 0 && active < MainPage->Count() ? active : 0);
   }
-  SearchChanged(edSearch->text());
+  // The units first: the search keeps the chosen units in sight, and must know them.
   ShowCategoryChoice();
+  SearchChanged(edSearch->text());
   Convert();
 }
 
@@ -173,7 +174,12 @@ void TFMain::Convert() {
   ShowResult(conversion);
   RememberCategoryChoice(cb_prec->currentIndex());
   // Said beside the fields, not in a box: a box would take the keys the user is still typing.
-  lbError->setText(ErrorLineText(conversion.Error.value_or(QString())));
+  // A name the engine names in capitals is said as the user wrote it, in the input or a definition.
+  QStringList sources{edIn->text()};
+  if (conversion.Error && page != nullptr)
+    for (const int unit : {page->InputList()->Unit(), page->OutputList()->Unit()})
+      if (unit >= 0) sources << FDocument.Groups()[MainPage->CurrentIndex()].Units[unit].Value;
+  lbError->setText(ErrorLineText(conversion.Error.value_or(QString()), sources));
   lbError->setToolTip(lbError->text());
   // After a change of units or decimals, a new number typed replaces the old one.
   if (sender() != edIn) edIn->selectAll();

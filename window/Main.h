@@ -35,6 +35,7 @@ class TExpressionPicker;
 class TFittingScrollArea;
 class THelpWindow;
 class TInputEdit;
+class TRatesCommand;
 class TWrappingTabControl;
 
 class TFMain : public QMainWindow {
@@ -203,6 +204,7 @@ class TFMain : public QMainWindow {
   QAction* actHistory = nullptr;
   QActionGroup* FSeparators = nullptr;
 
+  TRatesCommand* FRates = nullptr;
   TAllUnitsWindow* FAllUnits = nullptr;
   QTimer* FHistoryTimer = nullptr;
   TCategoryMemory FCategoryMemory;

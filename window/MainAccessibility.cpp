@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "window/Announcer.h"
@@ -32,6 +36,11 @@ void SetAccessibleName(QWidget* widget, const QString& name) {
 void TFMain::CreateAccessibility() {
   edSearch->setAccessibleName(tr("Hledat jednotku"));
   lbFound->setAccessibleName(tr("Jednotky jiných kategorií"));
+  // Two buttons read "Kopírovat": each says what it copies.
+  btCopy2->setAccessibleName(tr("Kopírovat vstup"));
+  btCopy->setAccessibleName(tr("Kopírovat výsledek"));
+  menuBar()->setAccessibleName(tr("Hlavní nabídka"));
+  MainPage->TabArea()->verticalScrollBar()->setAccessibleName(tr("Posuvník řad záložek"));
   NameFieldsByUnits();
 
   // The result, an error, a new category and what a search found change away from the keyboard.
@@ -75,8 +84,13 @@ void TFMain::AnnounceSettled() {
   FAnnouncer->Announce(tr("Výsledek: %1 %2").arg(edOut->text(), UnitShown(*lbOut)));
 }
 
+// The tab's own units come back with it: their result is new too, and no pause of typing will say it.
 void TFMain::AnnounceCategory(int index) {
-  FAnnouncer->Announce(tr("Kategorie %1").arg(MainPage->TabText(index)));
+  const QString category = tr("Kategorie %1").arg(MainPage->TabText(index));
+  FAnnouncedSettled = true;
+  if (!lbError->text().isEmpty()) return FAnnouncer->Announce(tr("%1. %2").arg(category, lbError->text()));
+  if (edOut->text().isEmpty()) return FAnnouncer->Announce(category);
+  FAnnouncer->Announce(tr("%1. Výsledek: %2 %3").arg(category, edOut->text(), UnitShown(*lbOut)));
 }
 
 void TFMain::AnnounceSearch(const QString& typed) {

@@ -3,6 +3,7 @@
 
 #include "help/HelpWindow.h"
 #include "window/ExpressionPicker.h"
+#include "window/FittingScrollArea.h"
 #include "window/InputEdit.h"
 
 #include <QAction>
@@ -65,6 +66,16 @@ QLineEdit* TFMain::FocusedEdit() const {
 void TFMain::FocusChanged(QWidget*, QWidget* now) {
   if (auto* edit = qobject_cast<QLineEdit*>(now); edit && isAncestorOf(edit)) FLastEdit = edit;
   UpdateEditActions();
+  // Wherever the focus goes, by Tab, a shortcut or the program (the input at start), the control shows:
+  // on a small screen the controls scroll, and what is typed must not go where it cannot be seen. Once
+  // laid out: at start the window is not yet.
+  if (now != nullptr && FControlsArea->widget()->isAncestorOf(now))
+    QMetaObject::invokeMethod(
+        this,
+        [this, control = QPointer<QWidget>(now)] {
+          if (control && control->hasFocus()) FControlsArea->ensureWidgetVisible(control, 0, 0);
+        },
+        Qt::QueuedConnection);
 }
 
 void TFMain::UpdateEditActions() {

@@ -4,11 +4,18 @@
 #include "category/UEdit.h"
 #include "info/About.h"
 #include "ui/UserDialogs.h"
+#include "window/RatesCommand.h"
 #include "window/WrappingTabControl.h"
+
+#include <QScopeGuard>
 
 bool TFMain::EditCategory() {
   const int active = MainPage->CurrentIndex();
   if (active < 0) return false;
+  // The editor's OK writes its copy of the category: rates arriving meanwhile must not be written first and
+  // then undone by it.
+  FRates->Hold();
+  const auto release = qScopeGuard([this] { FRates->Release(); });
   TGroupRec group = FDocument.Groups()[active];
   TFEdit editor(group, this);
   if (UserDialogs().RunModal(editor) == QDialog::Accepted) FDocument.ReplaceCategory(active, group);
@@ -24,6 +31,9 @@ void TFMain::actChangeExecute() {
 void TFMain::actNewCatExecute() {
   const int before = MainPage->CurrentIndex();
   const bool modified = Modified();
+  // Until the proposal is taken or taken back.
+  FRates->Hold();
+  const auto release = qScopeGuard([this] { FRates->Release(); });
   FDocument.AddCategory({tr("Nová kategorie"), {{tr("Základní jednotka"), QStringLiteral("1")}}});
   const int added = MainPage->Count() - 1;
   MainPage->SetCurrentIndex(added);

@@ -10,6 +10,7 @@
 #include "window/NamedAction.h"
 #include "window/RatesCommand.h"
 #include "window/ResultEdit.h"
+#include "window/WrappingLine.h"
 #include "window/WrappingTabControl.h"
 
 #include <QAction>
@@ -45,6 +46,13 @@ QPushButton* Button(const char* name, const QString& caption, const QString& hin
 
 QLabel* Label(const char* name, const QString& text = {}) {
   return Named(new QLabel(text), name, hcMainWindow);
+}
+
+// A line of text that wraps within the two lines it always keeps.
+QLabel* WrappingLine(const char* name) {
+  auto* line = Named(new TWrappingLine, name, hcMainWindow);
+  line->setFixedHeight(2 * line->fontMetrics().lineSpacing());
+  return line;
 }
 
 }  // namespace
@@ -130,7 +138,9 @@ void TFMain::CreateMenus() {
   QMenu* changes = Named(bar->addMenu(tr("&Změny")), "Changes1", hcFileAndData);
   changes->addActions({actChange, actNewCat, actDelCat});
   changes->addSeparator();
-  changes->addAction((new TRatesCommand(this, FDocument))->Action());
+  FRates = new TRatesCommand(this, FDocument);
+  changes->addAction(FRates->Action());
+  bar->setCornerWidget(FRates->BusyLine());
   QMenu* help = Named(bar->addMenu(tr("&Nápověda")), "Help1", hcContents);
   help->addAction(HelpTopicSearch);
   help->addMenu(new TLanguageMenu(help));
@@ -143,6 +153,9 @@ void TFMain::CreateControls() {
   MainPage = Named(new TWrappingTabControl, "MainPage", hcMainWindow);
   QWidget* panel = CreateDataPanel();
   MainPage->SetRowWidth(panel->sizeHint().width());
+  MainPage->SetEmptyText(
+      tr("Katalog je prázdný. Přidejte kategorii (Změny ▸ Přidat kategorii), nebo otevřete "
+         "datový soubor (Soubor ▸ Otevřít, Ctrl+O)."));
 
   QVBoxLayout* layout = FControlsArea->ContentLayout();
   layout->setContentsMargins(2, 2, 2, 2);
@@ -185,18 +198,16 @@ QWidget* TFMain::CreateDataPanel() {
   edOut->setFont(bold);
   connect(edOut, &QLineEdit::selectionChanged, this, &TFMain::UpdateEditActions);
 
-  // Why the output is empty. The line keeps its height when empty, so the window does not jump.
-  lbError = Label("lbError");
-  lbError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  lbError->setMinimumHeight(lbError->fontMetrics().height());
+  // Why the output is empty, and how the two units relate. Each line wraps rather than ending out of sight,
+  // within the two lines it keeps also when shorter or empty, so that the window does not jump as the
+  // texts change.
+  lbError = WrappingLine("lbError");
   QPalette dark = lbError->palette();
   dark.setColor(QPalette::WindowText, QColor(0x9c, 0, 0));
   lbError->setPalette(dark);
 
   // How the two units relate, for the pair chosen: the factor, exact or rounded, or the formula.
-  lbFactor = Label("lbFactor");
-  lbFactor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  lbFactor->setMinimumHeight(lbFactor->fontMetrics().height());
+  lbFactor = WrappingLine("lbFactor");
   lbFactor->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   btPaste = Button("btPaste", tr("&Vložit"), tr("Vložení obsahu střižny do vstupního pole"));
@@ -209,7 +220,7 @@ QWidget* TFMain::CreateDataPanel() {
   connect(btCopy, &QPushButton::clicked, this, &TFMain::btCopyClick);
 
   cb_prec = Named(new QComboBox, "cb_prec", hcMainWindow);
-  SetHint(cb_prec, tr("Počet desetnných míst výsledku"));
+  SetHint(cb_prec, tr("Počet desetinných míst výsledku"));
   cb_prec->addItem(QStringLiteral("-"));
   for (int decimals = 0; decimals <= 12; ++decimals) cb_prec->addItem(QString::number(decimals));
   cb_prec->setCurrentIndex(-1);

@@ -21,8 +21,15 @@ void TFMain::actOpenExecute() {
   if (!SaveChangesFirst()) return;
   const QString name = UserDialogs().OpenFileName(this, FileName());
   if (name.isEmpty()) return;
-  const TBusyCursor busy(this);
-  FDocument.Load(name);
+  {
+    const TBusyCursor busy(this);
+    FDocument.Load(name);
+  }
+  // A mistyped name opens as an empty catalogue: the user learns why it is empty, and what Save will do.
+  if (!QFileInfo::exists(name))
+    UserDialogs().Inform(this,
+                         tr("Soubor %1 zatím neexistuje. Katalog je prázdný; soubor vznikne, až ho uložíte.")
+                             .arg(QDir::toNativeSeparators(name)));
 }
 
 void TFMain::actSaveExecute() {

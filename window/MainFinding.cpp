@@ -186,8 +186,9 @@ void TFMain::ChooseFound(const QListWidgetItem* item) {
 }
 
 void TFMain::TabChanged() {
-  SearchChanged(edSearch->text());
+  // The units first: the search keeps the chosen units in sight, and must know them.
   ShowCategoryChoice();
+  SearchChanged(edSearch->text());
   Convert();
   // Only looked at on the way to another tab: not a conversion the user made.
   FHistoryTimer->stop();

@@ -24,6 +24,7 @@
 #include "window/InputEdit.h"
 #include "window/Main.h"
 #include "window/NamedAction.h"
+#include "window/ScreenPlacement.h"
 #include "window/UnitList.h"
 #include "window/WrappingTabControl.h"
 
@@ -157,7 +158,12 @@ void TFMain::PlaceAllUnits() {
   int left = main.right() + 1;
   if (left + width > screen.right() + 1 && main.left() - width >= screen.left()) left = main.left() - width;
   if (left + width > screen.right() + 1) left = std::max(screen.right() + 1 - width, inputRight + 1);
-  FAllUnits->move(left, std::max(main.top(), screen.top()));
+  // Wholly on the screen, its buttons at the foot too.
+  const QMargins frame = FrameMarginsOf(*FAllUnits);
+  const QRect placed = PlacedWithin(
+      QRect(QPoint(left, std::max(main.top(), screen.top())), FAllUnits->size().grownBy(frame)), screen);
+  FAllUnits->resize(placed.size().shrunkBy(frame));
+  FAllUnits->move(placed.topLeft());
 }
 
 void TFMain::RefreshAllUnits() {

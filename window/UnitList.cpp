@@ -30,10 +30,12 @@ void TUnitList::SetUnit(int unit) {
   {
     const QScopedValueRollback setting(FSetting, true);
     const int row = FModel->RowOf(unit);
-    if (row >= 0)
+    if (row >= 0) {
       selectionModel()->setCurrentIndex(FModel->index(row), QItemSelectionModel::ClearAndSelect);
-    else
+      scrollTo(FModel->index(row));
+    } else {
       selectionModel()->clear();
+    }
   }
   const bool known = unit >= 0 && unit < FModel->UnitCount();
   FUnit = known ? unit : -1;
@@ -78,9 +80,12 @@ void TUnitList::currentChanged(const QModelIndex& current, const QModelIndex& pr
     QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
 }
 
+// The rows moved (a search ended, a star was set): the chosen unit is highlighted, and in sight, wherever
+// it went.
 void TUnitList::ShowChosen() {
   const int row = FModel->RowOf(FUnit);
   if (row < 0) return;
   const QScopedValueRollback setting(FSetting, true);
   selectionModel()->setCurrentIndex(FModel->index(row), QItemSelectionModel::ClearAndSelect);
+  scrollTo(FModel->index(row));
 }

@@ -15,7 +15,8 @@ int TUnitListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant TUnitListModel::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  // A view asks for its current row's text also when it has none (Copy in a list with no row chosen).
+  if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
   const int unit = UnitAt(index.row());
   switch (role) {
     case Qt::DisplayRole:

@@ -1,5 +1,7 @@
 #include "window/WrappingTabControl.h"
 
+#include "window/WrappingLine.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -117,7 +120,8 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
       FStrip(new QWidget),
       FRows(new QVBoxLayout(FStrip)),
       FGroup(new QButtonGroup(this)),
-      FPages(new QStackedWidget) {
+      FPages(new QStackedWidget),
+      FEmptyHint(new TWrappingLine) {
   FGroup->setExclusive(true);
   FRows->setSpacing(0);
   FRows->setContentsMargins(0, 0, 0, 0);
@@ -141,6 +145,10 @@ TWrappingTabControl::TWrappingTabControl(QWidget* parent)
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->setContentsMargins(2, 2, 2, 2);
   frameLayout->addWidget(FPages);
+  FEmptyHint->setObjectName(QStringLiteral("lbEmptyHint"));
+  FEmptyHint->setAlignment(Qt::AlignCenter);
+  FEmptyHint->setFixedHeight(3 * FEmptyHint->fontMetrics().lineSpacing());
+  frameLayout->addWidget(FEmptyHint);
 
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(0);
@@ -193,6 +201,10 @@ void TWrappingTabControl::resizeEvent(QResizeEvent* event) {
   QMetaObject::invokeMethod(this, &TWrappingTabControl::ShowCurrentTab, Qt::QueuedConnection);
 }
 
+void TWrappingTabControl::SetEmptyText(const QString& text) {
+  FEmptyHint->setText(text);
+}
+
 void TWrappingTabControl::SetRowWidth(int width) {
   FRowWidth = width;
   setMinimumWidth(width);
@@ -207,6 +219,7 @@ int TWrappingTabControl::AddTab(const QString& caption, TPageMaker makePage) {
   FTabs.append(tab);
   FPageOf.append(nullptr);
   FMakers.append(std::move(makePage));
+  FEmptyHint->hide();
   if (PlaceTab(tab)) {
     FitTabArea();
   } else {
@@ -240,6 +253,7 @@ void TWrappingTabControl::Clear() {
   }
   FPageOf.clear();
   FMakers.clear();
+  FEmptyHint->setVisible(!FEmptyHint->text().isEmpty());
   ArrangeRows();
 }
 

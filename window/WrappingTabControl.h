@@ -13,6 +13,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
+class QLabel;
 class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
@@ -31,6 +32,8 @@ class TWrappingTabControl : public QWidget {
 
   using TPageMaker = std::function<QWidget*()>;
   int AddTab(const QString& caption, TPageMaker makePage);
+  // What shows in place of the pages while there is no tab: what the user may do next.
+  void SetEmptyText(const QString& text);
   // Takes every page and tab away; they are destroyed when control is back in the event loop.
   void Clear();
 
@@ -72,6 +75,7 @@ class TWrappingTabControl : public QWidget {
   // The tabs in order; the group alone would find a tab by its number only by searching.
   QList<QAbstractButton*> FTabs;
   QStackedWidget* FPages;
+  QLabel* FEmptyHint;
   // Per tab: its page once made, and until then what makes it.
   mutable QList<QWidget*> FPageOf;
   mutable QList<TPageMaker> FMakers;

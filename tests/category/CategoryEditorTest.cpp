@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -65,6 +66,8 @@ class CategoryEditorTest : public QObject {
 
  private slots:
   void init() {
+    // Qt refusing a call of the grid's (an editor stored or closed twice) is a fault of the grid.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QAbstractItemView")));
     Dialogs.Warnings.clear();
     Dialogs.WhileWarning = nullptr;
   }
@@ -389,11 +392,79 @@ class CategoryEditorTest : public QObject {
     QCOMPARE(category, Length());
   }
 
+  // A definition's fault shows as it is typed: the cell marked, the reason below the grid in the words the
+  // user wrote; Enter still confirms, and the definition is stored as typed.
+  void definitionFaultsShowAsTheyAreTyped_data() {
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("=") << "="
+                       << "„km“: operátor = zde nelze použít";
+    QTest::newRow("X+") << "X+"
+                        << "„km“: neznámý název X";
+    QTest::newRow("1/0") << "1/0"
+                         << "„km“: dělení nulou";
+    QTest::newRow("kilo=metr") << "kilo=metr"
+                               << "„km“: neznámý název kilo";
+    QTest::newRow("2*metr") << "2*metr"
+                            << "„km“: neznámý název metr";
+    QTest::newRow("0") << "0"
+                       << "„km“: koeficient je 0: převod na tuto jednotku by dělil nulou";
+    QTest::newRow("formula") << "X*2|X/"
+                             << "„km“: vzorec ze základní jednotky (s X = 1): výraz nečekaně končí";
+  }
+
+  void definitionFaultsShowAsTheyAreTyped() {
+    QFETCH(QString, definition);
+    QFETCH(QString, reason);
+    TGroupRec category = Length();
+    TFEdit editor(category);
+    auto* grid = FocusCell(editor, 1, 1);
+    QVERIFY(grid != nullptr);
+    const auto* fault = Child<QLabel>(editor, "lbFault");
+    QVERIFY(fault->text().isEmpty());
+    QTest::keyClicks(QApplication::focusWidget(), definition);
+    QCOMPARE(fault->text(), reason);
+    QVERIFY(fault->isVisible());
+    QVERIFY(!grid->item(1, 1)->toolTip().isEmpty());
+    QCOMPARE(grid->item(0, 1)->toolTip(), QString());
+    // Moving on keeps the mark; the reason stays while no other row has the cursor.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(grid->Value(1), definition);
+    QCOMPARE(fault->text(), reason);
+    QVERIFY(!grid->item(1, 1)->toolTip().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(category.Units[1].Value, definition);
+  }
+
+  // Corrected, the mark and the reason go.
+  void aCorrectedDefinitionLosesItsMark() {
+    TGroupRec category{
+        QStringLiteral("Délka"),
+        {{QStringLiteral("m"), QStringLiteral("1")}, {QStringLiteral("km"), QStringLiteral("1/0")}}};
+    TFEdit editor(category);
+    auto* grid = FocusCell(editor, 0, 1);
+    QVERIFY(grid != nullptr);
+    const auto* fault = Child<QLabel>(editor, "lbFault");
+    QCOMPARE(fault->text(), QStringLiteral("„km“: dělení nulou"));
+    grid->setCurrentCell(1, 1);
+    auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(cellEditor != nullptr);
+    cellEditor->selectAll();
+    QTest::keyClicks(cellEditor, QStringLiteral("1000"));
+    QVERIFY(fault->text().isEmpty());
+    QCOMPARE(grid->item(1, 1)->toolTip(), QString());
+    QTest::keyClick(cellEditor, Qt::Key_Escape);
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(category.Units[1].Value, QStringLiteral("1/0"));
+  }
+
   void leavingNeverTouchesTheCategory_data() {
     QTest::addColumn<int>("way");
     QTest::newRow("Zpět") << 0;
     QTest::newRow("Esc") << 1;
     QTest::newRow("close box") << 2;
+    QTest::newRow("Esc in a cell") << 3;
   }
 
   void leavingNeverTouchesTheCategory() {
@@ -405,6 +476,11 @@ class CategoryEditorTest : public QObject {
     SetCell(editor, 0, 1, QStringLiteral("2"));
     if (way == 0) Press(editor, "btExit");
     if (way == 1) QTest::keyClick(Child<QLineEdit>(editor, "edNameGroup"), Qt::Key_Escape);
+    if (way == 3) {
+      Child<TKeyValueGrid>(editor, "VL")->setFocus();
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
     if (way == 2) editor.close();
     QCOMPARE(editor.result(), int(QDialog::Rejected));
     QVERIFY(!editor.isVisible());

@@ -1,6 +1,7 @@
 // Updating the rates from every kind of answer a server may give: the message, and the catalogue either
 // updated exactly or not touched at all.
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -141,6 +142,8 @@ class RatesUpdateTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A reply stopped early must not make Qt warn of a fault reported twice.
+  void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
   void answers_data();
   void answers();
   void refusedConnection();

@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-TLocalHttpServer::TLocalHttpServer(QByteArray answer, bool hang) : FAnswer(std::move(answer)), FHang(hang) {
+TLocalHttpServer::TLocalHttpServer(QByteArray answer, bool hang, std::chrono::milliseconds delay)
+    : FAnswer(std::move(answer)), FHang(hang), FDelay(delay) {
   std::promise<quint16> port;
   std::future<quint16> bound = port.get_future();
   FThread.reset(QThread::create([this, &port] { Serve(port); }));
@@ -40,6 +41,7 @@ void TLocalHttpServer::Serve(std::promise<quint16>& port) {
     QByteArray request;
     while (!request.contains("\r\n\r\n") && socket->waitForReadyRead(2000)) request += socket->readAll();
     ++FRequests;
+    QThread::msleep(static_cast<unsigned long>(FDelay.count()));
     socket->write(FAnswer);
     while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(2000)) {
     }

@@ -7,14 +7,16 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 
 class TLocalHttpServer {
  public:
-  // `answer` is written as it stands after each request's head; with `hang` the connection then stays
-  // open without another byte, as a server that never finishes its answer.
-  explicit TLocalHttpServer(QByteArray answer, bool hang = false);
+  // `answer` is written as it stands after each request's head, `delay` after it came; with `hang` the
+  // connection then stays open without another byte, as a server that never finishes its answer.
+  explicit TLocalHttpServer(QByteArray answer, bool hang = false,
+                            std::chrono::milliseconds delay = std::chrono::milliseconds(0));
   ~TLocalHttpServer();
   TLocalHttpServer(const TLocalHttpServer&) = delete;
   TLocalHttpServer& operator=(const TLocalHttpServer&) = delete;
@@ -32,6 +34,7 @@ class TLocalHttpServer {
 
   QByteArray FAnswer;
   bool FHang;
+  std::chrono::milliseconds FDelay;
   QString FUrl;
   std::atomic<bool> FStop{false};
   std::atomic<int> FRequests{0};

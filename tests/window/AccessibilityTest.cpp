@@ -6,11 +6,15 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -271,6 +275,30 @@ class AccessibilityTest : public QObject {
     for (const auto& event : TAccessibleEvents::Log())
       QVERIFY2(event.Type != QAccessible::Focus || event.Object == &Input(),
                qPrintable(QStringLiteral("focus reported on %1").arg(event.Object->objectName())));
+  }
+
+  // A result the new category shows at once is said with it: no pause of typing will say it later.
+  void aNewCategoryIsAnnouncedWithItsResult() {
+    const TAccessibleEvents events;
+    QTest::keyClicks(&Input(), QStringLiteral("1"));
+    QTest::keyClick(&Input(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 1);
+    QVERIFY(Announced(QStringLiteral("Kategorie Teplota. Výsledek: 1 kelvin (K)")));
+  }
+
+  // Controls whose captions alone would say the same, or nothing: each name says what it is.
+  void namesSayWhatEachControlIs() {
+    const auto name = [](QObject* object) {
+      return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(&Get<QPushButton>("btCopy2")), QStringLiteral("Kopírovat vstup"));
+    QCOMPARE(name(&Get<QPushButton>("btCopy")), QStringLiteral("Kopírovat výsledek"));
+    QCOMPARE(name(Window->menuBar()), QStringLiteral("Hlavní nabídka"));
+    QCOMPARE(name(Get<TWrappingTabControl>("MainPage").TabArea()->verticalScrollBar()),
+             QStringLiteral("Posuvník řad záložek"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(&Get<QComboBox>("cb_prec"))->text(QAccessible::Description),
+        QStringLiteral("Počet desetinných míst výsledku"));
   }
 
   void theSearchSaysWhatItFound() {

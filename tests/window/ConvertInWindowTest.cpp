@@ -124,9 +124,12 @@ class ConvertInWindowTest : public QObject {
     QTest::newRow("half typed") << "2*"
                                 << ""
                                 << "Vstup nelze vyhodnotit: výraz nečekaně končí";
-    QTest::newRow("a name") << "abc"
-                            << ""
-                            << "Vstup nelze vyhodnotit: neznámý název ABC";
+    QTest::newRow("a name, as it was written") << "abc"
+                                               << ""
+                                               << "Vstup nelze vyhodnotit: neznámý název abc";
+    QTest::newRow("an operator, as it is written") << "2=="
+                                                   << ""
+                                                   << "Vstup nelze vyhodnotit: operátor = zde nelze použít";
     QTest::newRow("a text") << "'abc'"
                             << ""
                             << "Vstup nelze vyhodnotit: hodnota „abc“ není číslo";

@@ -1,6 +1,10 @@
 // The document commands and the question on closing, answered through the scripted user.
 #include <QAction>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -384,6 +388,38 @@ class DocumentCommandsTest : public QObject {
     Trigger("actOpen");
     QCOMPARE(Tabs(), 0);
     QCOMPARE(Window->windowTitle(), QStringLiteral("Konverze jednotek - Nowhere.dat"));
+  }
+
+  // A mistyped name gives an empty catalogue: the window says why, and what Save will do.
+  void openOfAMissingFileSaysItWillBeCreated() {
+    User().FileName = Fixture->Path(QStringLiteral("Nowhere.dat"));
+    Trigger("actOpen");
+    QCOMPARE(User().News,
+             QStringList{"Soubor " + QDir::toNativeSeparators(User().FileName) +
+                         " zatím neexistuje. Katalog je prázdný; soubor vznikne, až ho uložíte."});
+    // An existing file says nothing.
+    User().News.clear();
+    User().FileName = Document;
+    Trigger("actOpen");
+    QVERIFY(User().News.isEmpty());
+  }
+
+  // An empty catalogue shows what to do next where the tabs would be, until there is a category again.
+  void anEmptyCatalogueSaysWhatToDoNext() {
+    auto& hint = Find<QLabel>(*Window, QStringLiteral("lbEmptyHint"));
+    QVERIFY(!hint.isVisible());
+    Trigger("actNew");
+    QVERIFY(hint.isVisible());
+    QVERIFY2(hint.text().contains(QStringLiteral("Přidat kategorii")) &&
+                 hint.text().contains(QStringLiteral("Otevřít")),
+             qPrintable(hint.text()));
+    User().InDialog = [](QDialog& editor) {
+      editor.findChild<QLineEdit*>(QStringLiteral("edNameGroup"))->setText(QStringLiteral("Plocha"));
+      editor.findChild<QPushButton*>(QStringLiteral("btOk"))->click();
+    };
+    Trigger("actNewCat");
+    QCOMPARE(Tabs(), 1);
+    QVERIFY(!hint.isVisible());
   }
 
   void cancelledOpenChangesNothing() {

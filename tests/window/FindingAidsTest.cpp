@@ -36,6 +36,20 @@ const QString Units = QStringLiteral(
     "[Teplota]\r\nkelvin (K)=1\r\nstupeň Celsia (°C)=X+273.15|X-273.15\r\n"
     "stupeň Fahrenheita (°F)=(X-32)*5/9+273.15|(X-273.15)*9/5+32\r\n\r\n");
 
+// A category longer than its lists: its units scroll.
+QString LongCategory() {
+  QString text = QStringLiteral("[Dlouhá]\r\n");
+  for (int unit = 0; unit < 60; ++unit) text += QStringLiteral("jednotka %1=%2\r\n").arg(unit).arg(unit + 1);
+  return text;
+}
+
+// The list's chosen unit is highlighted and in sight.
+bool ChosenInSight(const QListView& list) {
+  const QModelIndex current = list.currentIndex();
+  return current.isValid() && list.selectionModel()->isSelected(current) &&
+         list.viewport()->rect().intersects(list.visualRect(current));
+}
+
 }  // namespace
 
 class FindingAidsTest : public QObject {
@@ -176,6 +190,40 @@ class FindingAidsTest : public QObject {
     Get<QLineEdit>("edSearch").clear();
     QVERIFY(!Get<QListWidget>("lbFound").isVisible());
     QTRY_COMPARE(Window->height(), height);
+  }
+
+  // Esc that clears the search, and a star that moves the chosen unit to the top, leave it in sight.
+  void theChosenUnitStaysInSight() {
+    Fixture->User.FileName = Fixture->WriteDataFile(QStringLiteral("Long.dat"), LongCategory());
+    Window->actOpenExecute();
+    auto& input = Get<QListView>("LBIn0");
+    ChooseRow(input, 50);
+    QTRY_VERIFY(ChosenInSight(input));
+    auto& search = Get<QLineEdit>("edSearch");
+    QTest::keyClicks(&search, QStringLiteral("jednotka 5"));
+    QTest::keyClick(&search, Qt::Key_Escape);
+    QVERIFY(search.text().isEmpty());
+    QTRY_VERIFY(ChosenInSight(input));
+    input.setFocus();
+    QTest::keyClick(&input, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(RowText(input, 0), QStringLiteral("jednotka 50"));
+    QTRY_VERIFY(ChosenInSight(input));
+  }
+
+  // A search kept while another file opens and a category is added leaves the chosen units in sight.
+  void aKeptSearchLeavesTheChosenUnitsInSight() {
+    QTest::keyClicks(&Get<QLineEdit>("edSearch"), QStringLiteral("kilo"));
+    Fixture->User.FileName = Fixture->WriteDataFile(QStringLiteral("Other.dat"), Units);
+    Window->actOpenExecute();
+    Fixture->User.InDialog = [](QDialog& editor) {
+      editor.findChild<QLineEdit*>(QStringLiteral("edNameGroup"))->setText(QStringLiteral("Plocha"));
+      editor.findChild<QPushButton*>(QStringLiteral("btOk"))->click();
+    };
+    Window->actNewCatExecute();
+    QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 2);
+    for (const char* name : {"LBIn2", "LBOut2"}) QTRY_VERIFY2(ChosenInSight(Get<QListView>(name)), name);
+    Get<TWrappingTabControl>("MainPage").SetCurrentIndex(0);
+    for (const char* name : {"LBIn0", "LBOut0"}) QTRY_VERIFY2(ChosenInSight(Get<QListView>(name)), name);
   }
 
   // Nothing in this category: the matches of the others, and choosing one goes there.

@@ -2,6 +2,7 @@
 // sight. CTest runs this program on screens given to the offscreen platform; VELMORA_TEST_SCREEN names the
 // logical size the run expects, so that a screen the platform did not take fails instead of passing.
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -125,6 +126,39 @@ class SmallScreenTest : public QObject {
     QTest::qWait(200);
     QVERIFY2(Available(window).contains(window.frameGeometry()),
              qPrintable(Text(window.frameGeometry()) + QStringLiteral(" on ") + Text(Available(window))));
+  }
+
+  // At the first start the focus is in the input field, and the field is in sight: typing shows at once.
+  void theFirstStartShowsTheInput() {
+    TAppFixture fixture;
+    TFMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto& input = Find<QWidget>(window, QStringLiteral("edIn"));
+    QCOMPARE(QApplication::focusWidget(), &input);
+    QTRY_VERIFY2_WITH_TIMEOUT(ShowsWhole(input), "edIn", 1000);
+    // And wherever the program puts the focus later.
+    auto& search = Find<QWidget>(window, QStringLiteral("edSearch"));
+    search.setFocus();
+    QTRY_VERIFY2_WITH_TIMEOUT(ShowsWhole(search), "edSearch", 1000);
+    input.setFocus();
+    QTRY_VERIFY2_WITH_TIMEOUT(ShowsWhole(input), "edIn", 1000);
+  }
+
+  // The window of all units opens wholly on the screen, its buttons too.
+  void allUnitsFitTheScreen() {
+    TAppFixture fixture;
+    TFMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.actAllUnitsExecute();
+    auto* all = window.findChild<QDialog*>(QStringLiteral("AllUnitsWindow"));
+    QVERIFY(all != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(all));
+    QVERIFY2(Available(window).contains(all->frameGeometry()),
+             qPrintable(Text(all->frameGeometry()) + QStringLiteral(" on ") + Text(Available(window))));
+    for (const char* name : {"btCopyRows", "btCopyAll"})
+      QVERIFY2(ShowsWhole(Find<QWidget>(*all, QLatin1String(name))), name);
   }
 
   // The available area need not start at the origin: a panel above it, a second screen beside the first.

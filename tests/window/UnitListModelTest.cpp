@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPersistentModelIndex>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <optional>
@@ -34,6 +35,19 @@ class UnitListModelTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A view asks for its current row's text also when it has none (Copy, Ctrl+Insert, in a list with no
+  // row chosen): no text, and no warning of Qt's index checks.
+  void aViewWithoutACurrentRowCopiesNothingQuietly() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    TUnitListModel model(Length(), {}, QIcon());
+    QCOMPARE(model.data(QModelIndex()), QVariant());
+    QListView view;
+    view.setModel(&model);
+    QVERIFY(!view.currentIndex().isValid());
+    QTest::keyClick(&view, Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+  }
+
   void searchShowsMatchesAndKeptUnits_data() {
     QTest::addColumn<bool>("searching");
     QTest::addColumn<QList<int>>("found");

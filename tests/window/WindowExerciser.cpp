@@ -1,6 +1,7 @@
 // A random user in the main window, seed after seed, for a bounded time. The window must never crash or
-// trip the sanitizers, never close when nobody asked it to, and never change a data file the user did not
-// save. A fault prints the seed and every action of it.
+// trip the sanitizers, never close when nobody asked it to, never change a data file the user did not
+// save, and never make Qt warn: a warning is Qt telling of a call it had to refuse. A fault prints the
+// seed and every action of it.
 //
 //   VELMORA_EXERCISER_SECONDS  how long the run goes on (20 s unless set), checked before each seed
 //   VELMORA_EXERCISER_SEED     the first seed (1 unless set); the seeds after it follow in order
@@ -65,9 +66,10 @@ void Settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Qt's warnings go into the log of the running seed, where they tell what went before a fault.
+// Qt's warnings go into the log of the running seed, where they tell what went before them.
 TActionLog* WarningLog = nullptr;
 QMap<QString, int>* WarningCounts = nullptr;
+QStringList* NewWarnings = nullptr;
 QtMessageHandler PreviousHandler = nullptr;
 
 void LogWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -77,6 +79,7 @@ void LogWarning(QtMsgType type, const QMessageLogContext& context, const QString
   if (message.startsWith(QLatin1String("This plugin does not support"))) return;
   WarningLog->Add(0, QStringLiteral("Qt: ") + message);
   ++(*WarningCounts)[message];
+  NewWarnings->append(message);
 }
 
 }  // namespace
@@ -87,6 +90,7 @@ class WindowExerciser : public QObject {
   TActionLog Log;
   QStringList Faults;
   QMap<QString, int> Warnings;
+  QStringList WarnedNow;
   QStringList ErrorReports;
 
   void Fault(unsigned seed, const QString& fault) {
@@ -117,6 +121,7 @@ class WindowExerciser : public QObject {
               [&user] { user.SaveRequested = true; });
 
     qsizetype reported = 0;
+    WarnedNow.clear();
     for (int action = 0; action < ActionsPerSeed; ++action) {
       const QMap<QString, QByteArray> before = DataFiles(folder);
       user.SaveRequested = false;
@@ -126,6 +131,8 @@ class WindowExerciser : public QObject {
         Log.Add(0, QStringLiteral("error report: ") + fixture.Errors[reported]);
         ErrorReports << fixture.Errors[reported];
       }
+      if (!WarnedNow.isEmpty())
+        return Fault(seed, QStringLiteral("Qt warned: %1").arg(WarnedNow.constFirst()));
       if (!window.isVisible())
         return Fault(seed, QStringLiteral("the window closed, though nobody asked it to"));
       const QString changed = ChangedFile(before, DataFiles(folder));
@@ -142,6 +149,7 @@ class WindowExerciser : public QObject {
     TActionLog::PrintWhenDying();
     WarningLog = &Log;
     WarningCounts = &Warnings;
+    NewWarnings = &WarnedNow;
     PreviousHandler = qInstallMessageHandler(LogWarning);
 
     QElapsedTimer clock;
@@ -163,6 +171,8 @@ class WindowExerciser : public QObject {
     ErrorReports.removeDuplicates();
     for (const QString& report : ErrorReports) qInfo("error report: %s", qPrintable(report));
     QVERIFY2(Faults.isEmpty(), qPrintable(Faults.join(u'\n')));
+    // Also those of making and closing the window, between the actions.
+    QVERIFY2(Warnings.isEmpty(), qPrintable(Warnings.keys().join(u'\n')));
   }
 };
 

@@ -226,7 +226,7 @@ class WindowLayoutTest : public QObject {
                             << "Ukončení programu" << 102;
     QTest::newRow("cb_prec") << "cb_prec"
                              << ""
-                             << "Počet desetnných míst výsledku" << 102;
+                             << "Počet desetinných míst výsledku" << 102;
     QTest::newRow("cbEval") << "cbEval"
                             << ""
                             << "Vložení výrazu do vstupního pole" << 106;

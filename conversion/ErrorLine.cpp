@@ -1,7 +1,10 @@
-#include "window/ErrorLine.h"
+#include "conversion/ErrorLine.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+
+#include "engine/ExpEval.h"
+#include "engine/OperatorText.h"
 
 namespace {
 
@@ -32,9 +35,10 @@ constexpr TEngineMessage EngineMessages[] = {
     {"Hex string too long", QT_TRANSLATE_NOOP("EngineMessage", "šestnáctkové číslo je příliš dlouhé")},
     {"Invalid char in hex number", QT_TRANSLATE_NOOP("EngineMessage", "chybný znak v šestnáctkovém čísle")},
     {"Expression too deeply nested", QT_TRANSLATE_NOOP("EngineMessage", "výraz je příliš hluboko vnořený")},
+    {"(op\\w+) not allowed here", QT_TRANSLATE_NOOP("EngineMessage", "operátor %1 zde nelze použít")},
     {"(.+) not allowed here", QT_TRANSLATE_NOOP("EngineMessage", "%1 zde nelze použít")},
     {"(.) not appropriate", QT_TRANSLATE_NOOP("EngineMessage", "„%1“ sem nepatří")},
-    {"Operator (\\S+) incompatible with (.+)",
+    {"Operator (op\\w+) incompatible with (.+)",
      QT_TRANSLATE_NOOP("EngineMessage", "operátor %1 nelze použít na %2")},
     {"Cannot convert (.*) to (\\S+)", QT_TRANSLATE_NOOP("EngineMessage", "%1 nelze převést na %2")},
     {"Cannot read (\\S+) as (.+)", QT_TRANSLATE_NOOP("EngineMessage", "hodnotu typu %1 nelze číst jako %2")},
@@ -50,8 +54,21 @@ constexpr TEngineMessage EngineMessages[] = {
     {"Cannot cast to enumerated", QT_TRANSLATE_NOOP("EngineMessage", "na výčtový typ nelze přetypovat")},
 };
 
+// A part the engine names: an operator as it is written, a name in capitals as a source wrote it.
+QString AsWritten(const QString& part, const QStringList& sources) {
+  for (std::size_t op = 0; op < OperatorNames.size(); ++op)
+    if (part == QLatin1String(OperatorNames[op]))
+      return QString::fromLatin1(OperatorTexts[op].data(), static_cast<qsizetype>(OperatorTexts[op].size()));
+  if (part != part.toUpper()) return part;
+  static const QRegularExpression name(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+  for (const QString& source : sources)
+    for (const QRegularExpressionMatch& word : name.globalMatch(source))
+      if (word.captured().compare(part, Qt::CaseInsensitive) == 0) return word.captured();
+  return part;
+}
+
 // The engine's message ends the error, after the sentence that says where it came from.
-QString Translated(const QString& error) {
+QString Translated(const QString& error, const QStringList& sources) {
   static const QList<QRegularExpression> patterns = [] {
     QList<QRegularExpression> compiled;
     for (const TEngineMessage& message : EngineMessages)
@@ -62,9 +79,10 @@ QString Translated(const QString& error) {
     const QRegularExpressionMatch match = patterns[i].match(error);
     if (!match.hasMatch()) continue;
     const QString text = QCoreApplication::translate("EngineMessage", EngineMessages[i].Text);
+    const auto part = [&](int n) { return AsWritten(match.captured(n), sources); };
     // In one step: a part the message names may itself hold "%2".
-    const QString named = match.lastCapturedIndex() == 2   ? text.arg(match.captured(1), match.captured(2))
-                          : match.lastCapturedIndex() == 1 ? text.arg(match.captured(1))
+    const QString named = match.lastCapturedIndex() == 2   ? text.arg(part(1), part(2))
+                          : match.lastCapturedIndex() == 1 ? text.arg(part(1))
                                                            : text;
     return error.first(match.capturedStart()) + named;
   }
@@ -86,8 +104,8 @@ QString WithFormatCharactersShown(const QString& text) {
 
 }  // namespace
 
-QString ErrorLineText(const QString& error) {
+QString ErrorLineText(const QString& error, const QStringList& sources) {
   // Most conversions have no error: the patterns are compiled at the first error, not at start.
   if (error.isEmpty()) return error;
-  return WithFormatCharactersShown(Translated(error));
+  return WithFormatCharactersShown(Translated(error, sources));
 }
