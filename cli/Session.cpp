@@ -89,29 +89,6 @@ TOutcome TSession::ConvertPair(const QString& input, const TUnitChoice& choice) 
   return {esSuccess, run.Output, note};
 }
 
-std::optional<TReading> TSession::Split(const QStringList& words, int category) const {
-  std::optional<TReading> best;
-  for (qsizetype split = 1; split < words.size(); ++split) {
-    const QString from = words.first(split).join(u' ');
-    const QString to = words.sliced(split).join(u' ');
-    const TFound<TUnitChoice> choice = FindUnitPair(FGroups, FIndex, from, to, category);
-    if (choice.Value && (!best || choice.Value->Rank < best->Choice.Rank))
-      best = TReading{from, to, category, *choice.Value};
-  }
-  return best;
-}
-
-std::optional<TReading> TSession::Read(const QStringList& words) const {
-  if (std::optional<TReading> reading = Split(words, -1)) return reading;
-  // A category before the units tells apart categories that share them ("Teplota °C °F").
-  for (qsizetype count = 1; count + 2 <= words.size(); ++count) {
-    const QList<int> categories = FIndex.FindCategories(words.first(count).join(u' '));
-    if (categories.size() != 1) continue;
-    if (std::optional<TReading> reading = Split(words.sliced(count), categories.constFirst())) return reading;
-  }
-  return std::nullopt;
-}
-
 TOutcome TSession::ConvertWords(const QString& input, const QStringList& words) const {
   if (words.isEmpty()) return {esUsage, CliText(FewWords), {}};
   if (words.size() == 1)
@@ -135,5 +112,9 @@ TOutcome TSession::ConvertWords(const QString& input, const QStringList& words) 
 TOutcome TSession::ConvertLine(const QString& line) const {
   const QStringList words = WordsOf(line);
   if (words.isEmpty()) return {esFailure, CliText(EmptyInput), {}};
+  // A sentence whose value is not its first word ("kolik minut má den").
+  if (const std::optional<TSentence> sentence = ReadSentence(FIndex, line);
+      sentence && sentence->Input != words.constFirst())
+    return ConvertPair(sentence->Input, sentence->Reading.Choice);
   return ConvertWords(words.constFirst(), words.sliced(1));
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -67,28 +67,6 @@ TFound<QList<TUnitMatch>> Units(const TGroups& groups, const TUnitIndex& index, 
           CliText(NoUnitIn).arg(Shown(typed), Shown(groups[category].Name), AllUnitsOf(groups[category]))};
 }
 
-struct TRankedPair {
-  TPairRank Rank;
-  TUnitPair Pair;
-};
-
-// Every pair of one category, with its rank.
-QList<TRankedPair> Pairs(const QList<TUnitMatch>& fromUnits, const QList<TUnitMatch>& toUnits) {
-  const auto byCategory = [](const TUnitMatch& a, const TUnitMatch& b) {
-    return a.Ref.Category < b.Ref.Category;
-  };
-  QList<TUnitMatch> toSorted = toUnits;
-  std::sort(toSorted.begin(), toSorted.end(), byCategory);
-  QList<TRankedPair> pairs;
-  for (const TUnitMatch& in : fromUnits) {
-    const auto [first, last] = std::equal_range(toSorted.cbegin(), toSorted.cend(), in, byCategory);
-    for (auto out = first; out != last; ++out)
-      pairs.append({std::minmax(in.Rank, out->Rank, [](TMatchRank a, TMatchRank b) { return b < a; }),
-                    {in.Ref.Category, in.Ref.Unit, out->Ref.Unit}});
-  }
-  return pairs;
-}
-
 }  // namespace
 TFound<int> FindCategory(const TGroups& groups, const TUnitIndex& index, const QString& typed) {
   const QList<int> found = index.FindCategories(typed);
@@ -107,18 +85,12 @@ TFound<TUnitChoice> FindUnitPair(const TGroups& groups, const TUnitIndex& index,
   const auto toUnits = Units(groups, index, to, category);
   if (!toUnits.Value) return {std::nullopt, toUnits.Fault};
 
-  QList<TRankedPair> pairs = Pairs(*fromUnits.Value, *toUnits.Value);
-  if (pairs.isEmpty())
+  std::optional<TUnitChoice> choice = BestUnitPair(*fromUnits.Value, *toUnits.Value);
+  if (!choice)
     return {std::nullopt, CliText(NoCommonCategory)
                               .arg(Shown(from), Shown(to),
                                    UnitLabels(groups, Best(*fromUnits.Value) + Best(*toUnits.Value)))};
-  std::sort(pairs.begin(), pairs.end(), [](const TRankedPair& a, const TRankedPair& b) {
-    return std::tie(a.Rank, a.Pair.Category, a.Pair.From, a.Pair.To) <
-           std::tie(b.Rank, b.Pair.Category, b.Pair.From, b.Pair.To);
-  });
-  TUnitChoice choice{pairs.constFirst().Pair, pairs.constFirst().Rank, {}};
-  for (qsizetype i = 1; i < pairs.size() && pairs[i].Rank == choice.Rank; ++i) choice.Others << pairs[i].Pair;
-  return {choice, {}};
+  return {std::move(choice), {}};
 }
 
 QString ChoiceNote(const TGroups& groups, const TUnitChoice& choice) {
