@@ -179,12 +179,19 @@ QList<TUnitRef> TUnitIndex::FindUnits(QStringView typed, int category) const {
 QList<int> TUnitIndex::FindCategories(QStringView typed) const {
   QList<int> found;
   const QList<TNameMatch> matches = FCategories.Matches(typed);
-  // The first word is a start of the name, as good as any other.
+  // The first word is a start of the name, as good as any other, with or without its diacritics.
   const auto tier = [](TMatchRank rank) {
-    return rank == TMatchRank::FirstWord || rank == TMatchRank::ExactStart ? TMatchRank::NameStart : rank;
+    switch (rank) {
+      case TMatchRank::FirstWord:
+      case TMatchRank::ExactStart:
+      case TMatchRank::FoldedStart:
+        return TMatchRank::NameStart;
+      default:
+        return rank;
+    }
   };
   for (const TNameMatch& match : matches)
-    if (tier(match.Rank) == tier(matches.constFirst().Rank) && match.Rank <= TMatchRank::NameStart)
+    if (tier(match.Rank) == tier(matches.constFirst().Rank) && tier(match.Rank) <= TMatchRank::NameStart)
       found << match.Entry;
   return found;
 }
