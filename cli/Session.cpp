@@ -21,8 +21,10 @@ const char* const NoNumber = QT_TRANSLATE_NOOP("VelmoraCli", "vstup nedává č�
 const char* const FewWords = QT_TRANSLATE_NOOP(
     "VelmoraCli", "očekávána hodnota, její jednotka a jednotka, na kterou převést, jako v „2,5 km in“");
 const char* const NoTarget = QT_TRANSLATE_NOOP("VelmoraCli", "chybí jednotka, na kterou převést „%1“");
+const char* const NoValue = QT_TRANSLATE_NOOP("VelmoraCli", "chybí hodnota, kterou převést z „%1“ na „%2“");
 
 const char* const FaultyUnit = QT_TRANSLATE_NOOP("VelmoraCli", "jednotka „%1“ má chybnou definici: %2");
+const char* const ValueFault = QT_TRANSLATE_NOOP("VelmoraCli", "hodnotu %1 nelze převést z „%2“ na „%3“: %4");
 
 // Why a unit's definition gives no number, in the tool's words; empty when the conversion's fault lies
 // elsewhere (an arithmetic error). A formula is blamed only for faults that do not depend on the value.
@@ -40,6 +42,20 @@ QString DefinitionFault(const TDataRec& unit) {
     if (!definition.IsFormula() || kind == TEvaluationFault::TKind::DoesNotBuild ||
         kind == TEvaluationFault::TKind::Unencodable)
       return CliText(FaultyUnit).arg(Shown(unit.Name), FaultText(error.Fault));
+  }
+  return {};
+}
+
+// Why this value cannot be converted between the two units, whose definitions hold for other values
+// (0 mpg, a division by zero); empty when the fault is not the formulas'.
+QString ValueFaultText(const TGroupRec& group, int from, int to, const QString& input) {
+  try {
+    const TNumber base = TUnitDefinition(group.Units[from].Value).ToBase(input);
+    TUnitDefinition(group.Units[to].Value).FromBase(base, false);
+  } catch (const EEvaluation& error) {
+    return CliText(ValueFault)
+        .arg(Shown(input), Shown(group.Units[from].Name), Shown(group.Units[to].Name),
+             FaultText(error.Fault));
   }
   return {};
 }
@@ -84,6 +100,8 @@ TOutcome TSession::ConvertPair(const QString& input, const TUnitChoice& choice) 
     for (const int unit : {pair.From, pair.To})
       if (const QString fault = DefinitionFault(group.Units[unit]); !fault.isEmpty())
         return {esFailure, fault, note};
+    if (const QString fault = ValueFaultText(group, pair.From, pair.To, input); !fault.isEmpty())
+      return {esFailure, fault, note};
     return {esFailure, Shown(*run.Error), note};
   }
   return {esSuccess, run.Output, note};
@@ -112,6 +130,10 @@ TOutcome TSession::ConvertWords(const QString& input, const QStringList& words) 
 TOutcome TSession::ConvertLine(const QString& line) const {
   const QStringList words = WordsOf(line);
   if (words.isEmpty()) return {esFailure, CliText(EmptyInput), {}};
+  // "km m": the units alone, the value forgotten.
+  if (!GivesNumber(words.constFirst()))
+    if (const std::optional<TReading> reading = ReadUnitWords(FIndex, words))
+      return {esFailure, CliText(NoValue).arg(Shown(reading->From), Shown(reading->To)), {}};
   // A sentence whose value is not its first word ("kolik minut má den").
   if (const std::optional<TSentence> sentence = ReadSentence(FIndex, line);
       sentence && sentence->Input != words.constFirst())

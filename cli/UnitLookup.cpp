@@ -1,6 +1,7 @@
 #include "cli/UnitLookup.h"
 
 #include "cli/CliText.h"
+#include "cli/FaultText.h"
 #include "cli/Terminal.h"
 
 #include <QStringList>
@@ -24,8 +25,18 @@ const char* const Choice = QT_TRANSLATE_NOOP("VelmoraCli", "%1; také: %2");
 const char* const Conversion = "%1 → %2";
 const char* const InCategory = "%1: %2";
 
+const char* const MoreNames = QT_TRANSLATE_NOOP("VelmoraCli", "%1 a dalších %2");
+
+// A name in a list, shortened as a value is.
 QString Quoted(const QString& name) {
-  return '"' + Shown(name) + '"';
+  return '"' + Excerpt(name) + '"';
+}
+
+// At most a screenful of names, and how many more there are.
+QString Listed(const QStringList& names) {
+  constexpr qsizetype Screenful = 20;
+  if (names.size() <= Screenful) return names.join(", ");
+  return CliText(MoreNames).arg(names.first(Screenful).join(", "), QString::number(names.size() - Screenful));
 }
 
 QString UnitLabel(const TGroups& groups, const TUnitRef& ref) {
@@ -42,7 +53,7 @@ QString UnitLabels(const TGroups& groups, const QList<TUnitRef>& refs) {
 QString AllUnitsOf(const TGroupRec& group) {
   QStringList names;
   for (const TDataRec& unit : group.Units) names << Quoted(unit.Name);
-  return names.join(", ");
+  return Listed(names);
 }
 
 QString UnitName(const TGroups& groups, int category, int unit) {
@@ -62,9 +73,9 @@ TFound<QList<TUnitMatch>> Units(const TGroups& groups, const TUnitIndex& index, 
                                 int category) {
   const QList<TUnitMatch> matches = index.Candidates(typed, category);
   if (!matches.isEmpty()) return {matches, {}};
-  if (category < 0) return {std::nullopt, CliText(NoUnit).arg(Shown(typed))};
-  return {std::nullopt,
-          CliText(NoUnitIn).arg(Shown(typed), Shown(groups[category].Name), AllUnitsOf(groups[category]))};
+  if (category < 0) return {std::nullopt, CliText(NoUnit).arg(Excerpt(typed))};
+  return {std::nullopt, CliText(NoUnitIn).arg(Excerpt(typed), Excerpt(groups[category].Name),
+                                              AllUnitsOf(groups[category]))};
 }
 
 }  // namespace
@@ -75,7 +86,7 @@ TFound<int> FindCategory(const TGroups& groups, const TUnitIndex& index, const Q
   for (int i = 0; i < groups.size(); ++i)
     if (found.isEmpty() || found.contains(i)) names << Quoted(groups[i].Name);
   return {std::nullopt,
-          CliText(found.isEmpty() ? NoCategory : AmbiguousCategory).arg(Shown(typed), names.join(", "))};
+          CliText(found.isEmpty() ? NoCategory : AmbiguousCategory).arg(Excerpt(typed), Listed(names))};
 }
 
 TFound<TUnitChoice> FindUnitPair(const TGroups& groups, const TUnitIndex& index, const QString& from,

@@ -29,7 +29,8 @@ std::optional<TReading> Split(const TUnitIndex& index, const QStringList& words,
   return best;
 }
 
-// The value may be written with either decimal separator: the conversion reads the user's own.
+}  // namespace
+
 bool GivesNumber(const QString& input) {
   for (const QString& written : {input, QString(input).replace(u',', u'.')}) {
     try {
@@ -40,8 +41,6 @@ bool GivesNumber(const QString& input) {
   }
   return false;
 }
-
-}  // namespace
 
 std::optional<TReading> ReadUnitWords(const TUnitIndex& index, const QStringList& words) {
   if (std::optional<TReading> reading = Split(index, words, -1)) return reading;

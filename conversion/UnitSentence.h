@@ -32,6 +32,10 @@ struct TSentence {
   TReading Reading;
 };
 
+// True when the text gives a number, written with either decimal separator (the conversion reads the
+// user's own).
+bool GivesNumber(const QString& input);
+
 // True for a question whose value is not its first word: "kolik TO má [VALUE] FROM".
 bool IsQuestion(const QStringList& words);
 

@@ -4,12 +4,12 @@
 <context>
     <name>Catalogue</name>
     <message>
-        <location filename="../conversion/Catalogue.cpp" line="+22"/>
+        <location filename="../conversion/Catalogue.cpp" line="+23"/>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>Název kategorie %1 začíná nebo končí mezerou či řídicím znakem.</source>
         <translation>The name of the category %1 starts or ends with a space or a control character.</translation>
     </message>
@@ -138,7 +138,7 @@
 <context>
     <name>EngineMessage</name>
     <message>
-        <location filename="../window/ErrorLine.cpp" line="+15"/>
+        <location filename="../conversion/EngineMessages.cpp" line="+16"/>
         <source>celočíselné dělení nulou</source>
         <translation>Division by zero</translation>
     </message>
@@ -291,7 +291,7 @@
 <context>
     <name>Evaluation</name>
     <message>
-        <location filename="../conversion/Evaluation.cpp" line="+171"/>
+        <location filename="../conversion/Evaluation.cpp" line="+173"/>
         <source>znak „%1“ nelze ve výrazu použít</source>
         <translation>the character “%1” cannot be used in an expression</translation>
     </message>
@@ -689,7 +689,7 @@
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -709,7 +709,7 @@
         <translation>Do you really want to delete the category %1?</translation>
     </message>
     <message>
-        <location filename="../window/MainControls.cpp" line="+60"/>
+        <location filename="../window/MainControls.cpp" line="+61"/>
         <source>&amp;Otevřít</source>
         <translation>&amp;Open</translation>
     </message>
@@ -925,7 +925,7 @@ Do you want to save all the same?</translation>
         <translation>Another program has changed the file %1 since it was opened. Do you want to overwrite it all the same?</translation>
     </message>
     <message>
-        <location filename="../window/MainFinding.cpp" line="+60"/>
+        <location filename="../window/MainFinding.cpp" line="+61"/>
         <source>Hledat jednotku (Ctrl+F)</source>
         <translation>Find a unit (Ctrl+F)</translation>
     </message>
@@ -940,7 +940,7 @@ Do you want to save all the same?</translation>
         <translation>Units of other categories; Enter or a click switches to their tab</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+86"/>
         <source>%1 (kategorie)</source>
         <translation>%1 (category)</translation>
     </message>
@@ -1050,12 +1050,12 @@ Do you want to save all the same?</translation>
         <translation>Units of other categories</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+14"/>
         <source>Vymazat hledání</source>
         <translation>Clear the search</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+7"/>
         <source>Vstup</source>
         <translation>Input</translation>
     </message>
@@ -1219,7 +1219,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TWrappingTabControl</name>
     <message>
-        <location filename="../window/WrappingTabControl.cpp" line="+121"/>
+        <location filename="../window/WrappingTabControl.cpp" line="+132"/>
         <source>Posun k dalším řadám záložek</source>
         <translation>Scrolls to further rows of tabs</translation>
     </message>
@@ -1522,7 +1522,7 @@ Errors of the expression are printed alone on standard error.</translation>
         <translation>the expression holds a character that windows-1250 cannot represent</translation>
     </message>
     <message>
-        <location filename="../cli/FaultText.cpp" line="+10"/>
+        <location filename="../cli/FaultText.cpp" line="+12"/>
         <source>„%1“ obsahuje „%2“, který kódová stránka datového souboru nemá</source>
         <translation>&quot;%1&quot; holds &quot;%2&quot;, which the data file&apos;s code page lacks</translation>
     </message>
@@ -1605,9 +1605,19 @@ or ambiguous category.</translation>
         <translation>the unit to convert &quot;%1&quot; to is missing</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>chybí hodnota, kterou převést z „%1“ na „%2“</source>
+        <translation>the value to convert from &quot;%1&quot; to &quot;%2&quot; is missing</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>jednotka „%1“ má chybnou definici: %2</source>
         <translation>the unit &quot;%1&quot; has a faulty definition: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hodnotu %1 nelze převést z „%2“ na „%3“: %4</source>
+        <translation>the value %1 cannot be converted from &quot;%2&quot; to &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <location filename="../cli/UnitLookup.cpp" line="+15"/>
@@ -1635,7 +1645,12 @@ or ambiguous category.</translation>
         <translation>%1; also: %2</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+4"/>
+        <source>%1 a dalších %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>„%1“ a „%2“ nejsou společně v žádné kategorii: %3</source>
         <translation>&quot;%1&quot; and &quot;%2&quot; are in no category together: %3</translation>
     </message>
@@ -1839,6 +1854,16 @@ cannot be read; 2 for bad arguments.</translation>
         <location line="+18"/>
         <source>hledaný text je prázdný</source>
         <translation>the search text is empty</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>hledaný text „%1“ obsahuje bajt, který nelze přečíst v kódování systému (UTF-8)</source>
+        <translation>the text &quot;%1&quot; holds a byte that the system's encoding (UTF-8) cannot read</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>„%1“ neodpovídá žádná kategorie ani jednotka</source>
+        <translation>no category or unit answers to &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>
