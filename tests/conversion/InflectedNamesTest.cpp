@@ -10,6 +10,7 @@
 #include "conversion/WordStems.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <optional>
@@ -228,6 +229,43 @@ TEST(InflectedNamesTest, TheLocaleDecidesWhichUnitAWordMeans) {
 }
 
 // Without dictionaries, names as written and our own table still find their units.
+// Every word of the Czech catalogue's unit names is read as its own base form, so that its inflected forms
+// find it: by the dictionary, with a prefix split off ("hektometr" is "hekto" and "metr"), or by our own
+// table. The words left are foreign names people write as they are.
+TEST(InflectedNamesTest, EveryUnitWordOfTheBundledCatalogueIsReadAsABaseForm) {
+  if (!HaveDictionaries()) GTEST_SKIP() << "no dictionaries installed";
+  // Names people write as they are, and the words of currencies' countries, which are typed by their codes.
+  const QSet<QString> uninflected{
+      "angström",  "Didotův",   "látro",       "kvart",        "dyn",         "gon",
+      "nox",       "fot",       "rutherford",  "stokes",       "centistokes", "statcoulomb",
+      "abampér",   "statampér", "statohm",     "weber",        "miliweber",   "mikroweber",
+      "stilb",     "apostilb",  "footlambert", "kilopondmetr", "půlbajt",     "rozpadů",
+      "rychlost",  "dánská",    "filipínské",  "chorvatská",   "indická",     "indonéská",
+      "islandská", "mexické",   "norská",      "švédská",      "turecká",     "česká",
+  };
+  QStringList missed;
+  for (const TGroupRec& group : Czech()) {
+    for (const TDataRec& unit : group.Units) {
+      // The first word names the unit; the words after it may stand in another case ("metr za sekundu").
+      const QString first = unit.Name.section(u'(', 0, 0).section(u',', 0, 0).section(u' ', 0, 0);
+      for (const QString& word : first.split(u'-', Qt::SkipEmptyParts)) {
+        if (word.contains(QRegularExpression(QStringLiteral("[0-9/·%]"))) || word.size() < 3) continue;
+        if (WordStems(word).contains(SearchKey(word)) || uninflected.contains(word)) continue;
+        if (!missed.contains(word)) missed << word;
+      }
+    }
+  }
+  EXPECT_TRUE(missed.isEmpty()) << missed.join(u' ').toStdString();
+  // Forms of prefixed units the dictionary does not list.
+  const TUnitIndex index(Czech());
+  for (const auto& [typed, unit] :
+       {std::pair{"hektometrů", "hektometr (hm)"}, std::pair{"pikosekund", "pikosekunda (ps)"},
+        std::pair{"nanogramů", "nanogram (ng)"}, std::pair{"gigapascalech", "gigapascal (GPa)"}}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(BestUnit(Czech(), index, QString::fromUtf8(typed)), QString::fromUtf8(unit));
+  }
+}
+
 // "sek" is how "sekunda" starts, and "SEK" only once letter case is folded.
 TEST(InflectedNamesTest, AStartAsTypedGoesBeforeASymbolFoundByFoldingCase) {
   const TUnitIndex index(Czech());
