@@ -43,7 +43,8 @@ std::optional<TLoadedCatalogue> LoadCatalogue(const std::optional<QString>& name
     }
     return TLoadedCatalogue{document.Groups(), document.FileName()};
   } catch (const std::exception& error) {
-    PrintError(QString::fromUtf8(error.what()));
+    // Named by the command it stopped, as every other fault of the arguments is.
+    fault(QString::fromUtf8(error.what()));
     return std::nullopt;
   }
 }

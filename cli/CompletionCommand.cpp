@@ -40,6 +40,7 @@ _velmora_cli() {
           3 | 4) names=$(velmora-cli __complete units "$cur" "$category") ;;
         esac ;;
       completion) names=$(compgen -W $'bash\nzsh' -- "$cur") ;;
+      rates) [ "$COMP_CWORD" -eq 2 ] && names=$(compgen -W update -- "$cur") ;;
       eval | search | info | check | help | -*) ;;
       *) names=$(velmora-cli __complete units "$cur") ;;
     esac
@@ -68,6 +69,7 @@ _velmora_cli() {
           4|5) names=("${(@f)$(velmora-cli __complete units "$prefix" "${(Q)words[3]}")}") ;;
         esac ;;
       completion) compadd -- bash zsh; return ;;
+      rates) (( CURRENT == 3 )) && compadd -- update; return ;;
       eval|search|info|check|help|-*) ;;
       *) names=("${(@f)$(velmora-cli __complete units "$prefix")}") ;;
     esac

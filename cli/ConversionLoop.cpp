@@ -26,6 +26,17 @@ const char* const LineTooLong = QT_TRANSLATE_NOOP("VelmoraCli", "řádek je del�
 // Far beyond any conversion a person writes, and small enough to hold.
 constexpr std::size_t LongestLine = 1024 * 1024;
 
+// What Tab completes at the prompt: the categories and the units, each name once.
+QStringList CompletionNames(const TSession& session) {
+  QStringList names;
+  for (const TGroupRec& group : session.Groups()) {
+    names << group.Name;
+    for (const TDataRec& unit : group.Units) names << unit.Name;
+  }
+  names.removeDuplicates();
+  return names;
+}
+
 void Show(const TOutcome& outcome) {
   if (!outcome.Note.isEmpty()) PrintError(QString(Fault).arg(ToolName, outcome.Note));
   if (outcome.Status == esSuccess)
@@ -37,7 +48,7 @@ void Show(const TOutcome& outcome) {
 // A line of the whole form converts at once; a quantity alone ("1 km", "1 stupeň fahr") asks for the unit
 // to convert to; anything else says why it is neither. The words after the value are a quantity alone when
 // they name a unit better than any split of them names a pair: "stupeň fahr" is not "stupeň" to "fahr".
-void Answer(const TSession& session, TLineEditor& editor, const QString& line) {
+void Answer(const TSession& session, TLineEditor& editor, const QStringList& names, const QString& line) {
   QStringList words = WordsOf(line);
   if (words.isEmpty()) return;
   const QString input = words.takeFirst();
@@ -48,14 +59,17 @@ void Answer(const TSession& session, TLineEditor& editor, const QString& line) {
     Show(session.ConvertWords(input, words));
     return;
   }
-  if (const std::optional<QString> to = editor.Read(CliText(TargetPrompt)); to && !to->trimmed().isEmpty())
-    Show(session.Convert(input, from, to->simplified()));
+  const std::optional<QString> to = editor.Read(CliText(TargetPrompt), names);
+  // Ctrl+D here ends the answer, not the session: the next prompt starts on a line of its own.
+  if (!to) PrintLine({});
+  if (to && !to->trimmed().isEmpty()) Show(session.Convert(input, from, to->simplified()));
 }
 
 int Interactive(const TSession& session) {
   TLineEditor editor;
-  while (const std::optional<QString> line = editor.Read(CliText(QuantityPrompt)))
-    Answer(session, editor, *line);
+  const QStringList names = CompletionNames(session);
+  while (const std::optional<QString> line = editor.Read(CliText(QuantityPrompt), names))
+    Answer(session, editor, names, *line);
   // Ctrl+D leaves the prompt on its own line, so the shell's prompt starts a fresh one.
   PrintLine({});
   return esSuccess;

@@ -3,6 +3,8 @@
 #include "cli/CliText.h"
 #include "cli/Terminal.h"
 
+#include "conversion/EngineMessages.h"
+
 namespace {
 
 // The texts of this file.
@@ -26,9 +28,9 @@ QString FaultText(const TEvaluationFault& fault) {
     case TEvaluationFault::TKind::Unencodable:
       return CliText(Unencodable).arg(Excerpt(fault.Expression), NamedCharacter(fault.Detail));
     case TEvaluationFault::TKind::DoesNotBuild:
-      return CliText(DoesNotBuild).arg(Excerpt(fault.Expression), Shown(fault.Detail));
+      return CliText(DoesNotBuild).arg(Excerpt(fault.Expression), Shown(EngineMessageText(fault.Detail)));
     case TEvaluationFault::TKind::Fails:
-      return CliText(Fails).arg(Excerpt(fault.Expression), Shown(fault.Detail));
+      return CliText(Fails).arg(Excerpt(fault.Expression), Shown(EngineMessageText(fault.Detail)));
     case TEvaluationFault::TKind::NotANumber:
       return CliText(NotANumber).arg(Excerpt(fault.Expression), Excerpt(fault.Detail));
     case TEvaluationFault::TKind::Ambiguous:

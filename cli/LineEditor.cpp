@@ -4,9 +4,46 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <editline/readline.h>
+
+#include "conversion/UnitSearch.h"
+
+namespace {
+
+// What Tab offers while a line is read; libedit's completion calls back without a context of its own.
+QStringList CompletionNames;
+QList<QByteArray> Offered;
+
+// Every line the text may become: the text up to a word, then a name that starts with the rest of it. The
+// first word that starts a name decides, so that "2 stupen c" offers "2 stupeň Celsia (°C)".
+QList<QByteArray> Completions(const QString& text) {
+  QList<QByteArray> lines;
+  for (qsizetype at = 0; at <= text.size(); ++at) {
+    if (at > 0 && text[at - 1] != u' ') continue;
+    const QString key = SearchKey(text.sliced(at));
+    for (const QString& name : CompletionNames)
+      if (SearchKey(name).startsWith(key)) lines << (text.first(at) + name).toUtf8();
+    if (!lines.isEmpty() || key.isEmpty()) return lines;
+  }
+  return lines;
+}
+
+char* NextCompletion(const char* text, int state) {
+  if (state == 0) Offered = Completions(QString::fromUtf8(text));
+  if (state >= Offered.size()) return nullptr;
+  return strdup(Offered[state].constData());
+}
+
+// The whole line is the word to complete, as names hold blanks; file names are never offered.
+char** CompleteLine(const char* text, int, int) {
+  rl_attempted_completion_over = 1;
+  return rl_completion_matches(text, NextCompletion);
+}
+
+}  // namespace
 
 TLineEditor::TLineEditor() {
   // libedit decodes keys by the C library's character type, which is "C" (bytes) in an environment
@@ -15,10 +52,15 @@ TLineEditor::TLineEditor() {
   if (current == nullptr || QByteArray(current) == "C" || QByteArray(current) == "POSIX")
     std::setlocale(LC_CTYPE, "C.UTF-8");
   rl_readline_name = "velmora-cli";
+  static char noBreaks[] = "";
+  rl_completer_word_break_characters = noBreaks;
+  rl_attempted_completion_function = CompleteLine;
+  rl_completion_append_character = '\0';
   using_history();
 }
 
-std::optional<QString> TLineEditor::Read(const QString& prompt) {
+std::optional<QString> TLineEditor::Read(const QString& prompt, const QStringList& names) {
+  CompletionNames = names;
   const std::unique_ptr<char, decltype(&std::free)> line(readline(prompt.toUtf8().constData()), &std::free);
   if (!line) return std::nullopt;
   const QString text = QString::fromUtf8(line.get());

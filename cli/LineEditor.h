@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -11,6 +12,8 @@ class TLineEditor {
   TLineEditor(const TLineEditor&) = delete;
   TLineEditor& operator=(const TLineEditor&) = delete;
 
-  // The line typed after the prompt; nothing at the end of input (Ctrl+D on an empty line).
-  std::optional<QString> Read(const QString& prompt);
+  // The line typed after the prompt; nothing at the end of input (Ctrl+D on an empty line). Tab completes
+  // the names given, never file names: the words after the value, or from a later word on, that start a
+  // name without regard to case and diacritics.
+  std::optional<QString> Read(const QString& prompt, const QStringList& names);
 };

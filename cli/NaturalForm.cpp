@@ -14,7 +14,8 @@ const char* const Fault = "%1: %2";
 TOutcome Outcome(const TSession& session, const QStringList& arguments) {
   // "VALUE FROM TO" in one argument; the quantity "VALUE FROM" in one and TO in the next; or each part
   // in arguments of its own, where the units' words may be split between arguments or not.
-  if (arguments.size() == 1) return session.ConvertLine(arguments.constFirst());
+  if (arguments.size() == 1 || IsQuestion(WordsOf(arguments.join(u' '))))
+    return session.ConvertLine(arguments.join(u' '));
   if (arguments.size() == 2) {
     QStringList words = WordsOf(arguments.constFirst());
     const QString input = words.isEmpty() ? QString() : words.takeFirst();

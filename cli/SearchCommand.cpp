@@ -46,7 +46,18 @@ int RunSearch(const TCommandLine& line) {
   for (const TUnitRef& unit : hits.Units)
     PrintLine(QString(UnitHit).arg(Shown(groups[unit.Category].Name),
                                    Shown(groups[unit.Category].Units[unit.Unit].Name)));
-  return hits.Categories.isEmpty() && hits.Units.isEmpty() ? esFailure : esSuccess;
+  if (!hits.Categories.isEmpty() || !hits.Units.isEmpty()) return esSuccess;
+  // A byte the locale's encoding cannot read arrives as the replacement character and finds nothing.
+  const QString& typed = line.Positional(0);
+  if (typed.contains(QChar::ReplacementCharacter))
+    return line.Fault(CliText(QT_TRANSLATE_NOOP("VelmoraCli",
+                                                "hledaný text „%1“ obsahuje bajt, který nelze přečíst "
+                                                "v kódování systému (UTF-8)"))
+                          .arg(Shown(typed)),
+                      esFailure);
+  return line.Fault(CliText(QT_TRANSLATE_NOOP("VelmoraCli", "„%1“ neodpovídá žádná kategorie ani jednotka"))
+                        .arg(Shown(typed)),
+                    esFailure);
 }
 
 }  // namespace

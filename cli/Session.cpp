@@ -23,8 +23,10 @@ const char* const NoNumber = QT_TRANSLATE_NOOP("VelmoraCli", "vstup nedává č�
 const char* const FewWords = QT_TRANSLATE_NOOP(
     "VelmoraCli", "očekávána hodnota, její jednotka a jednotka, na kterou převést, jako v „2,5 km in“");
 const char* const NoTarget = QT_TRANSLATE_NOOP("VelmoraCli", "chybí jednotka, na kterou převést „%1“");
+const char* const NoValue = QT_TRANSLATE_NOOP("VelmoraCli", "chybí hodnota, kterou převést z „%1“ na „%2“");
 
 const char* const FaultyUnit = QT_TRANSLATE_NOOP("VelmoraCli", "jednotka „%1“ má chybnou definici: %2");
+const char* const ValueFault = QT_TRANSLATE_NOOP("VelmoraCli", "hodnotu %1 nelze převést z „%2“ na „%3“: %4");
 
 // Why a unit's definition gives no number, in the tool's words; empty when the conversion's fault lies
 // elsewhere (an arithmetic error). A formula is blamed only for faults that do not depend on the value.
@@ -56,6 +58,20 @@ std::pair<QString, QStringList> WithDigitGroups(const QString& input, const QStr
   while (words.size() - taken > 2 && grouped.match(value).hasMatch() && group.match(words[taken]).hasMatch())
     value += u' ' + words[taken++];
   return {value, words.sliced(taken)};
+}
+
+// Why this value cannot be converted between the two units, whose definitions hold for other values
+// (0 mpg, a division by zero); empty when the fault is not the formulas'.
+QString ValueFaultText(const TGroupRec& group, int from, int to, const QString& input) {
+  try {
+    const TNumber base = TUnitDefinition(group.Units[from].Value).ToBase(input);
+    TUnitDefinition(group.Units[to].Value).FromBase(base, false);
+  } catch (const EEvaluation& error) {
+    return CliText(ValueFault)
+        .arg(Shown(input), Shown(group.Units[from].Name), Shown(group.Units[to].Name),
+             FaultText(error.Fault));
+  }
+  return {};
 }
 
 }  // namespace
@@ -98,32 +114,11 @@ TOutcome TSession::ConvertPair(const QString& input, const TUnitChoice& choice) 
     for (const int unit : {pair.From, pair.To})
       if (const QString fault = DefinitionFault(group.Units[unit]); !fault.isEmpty())
         return {esFailure, fault, note};
+    if (const QString fault = ValueFaultText(group, pair.From, pair.To, input); !fault.isEmpty())
+      return {esFailure, fault, note};
     return {esFailure, Shown(*run.Error), note};
   }
   return {esSuccess, run.Output, note};
-}
-
-std::optional<TReading> TSession::Split(const QStringList& words, int category) const {
-  std::optional<TReading> best;
-  for (qsizetype split = 1; split < words.size(); ++split) {
-    const QString from = words.first(split).join(u' ');
-    const QString to = words.sliced(split).join(u' ');
-    const TFound<TUnitChoice> choice = FindUnitPair(FGroups, FIndex, from, to, category);
-    if (choice.Value && (!best || choice.Value->Rank < best->Choice.Rank))
-      best = TReading{from, to, category, *choice.Value};
-  }
-  return best;
-}
-
-std::optional<TReading> TSession::Read(const QStringList& words) const {
-  if (std::optional<TReading> reading = Split(words, -1)) return reading;
-  // A category before the units tells apart categories that share them ("Teplota °C °F").
-  for (qsizetype count = 1; count + 2 <= words.size(); ++count) {
-    const QList<int> categories = FIndex.FindCategories(words.first(count).join(u' '));
-    if (categories.size() != 1) continue;
-    if (std::optional<TReading> reading = Split(words.sliced(count), categories.constFirst())) return reading;
-  }
-  return std::nullopt;
 }
 
 TOutcome TSession::ConvertWords(const QString& typed, const QStringList& typedWords) const {
@@ -150,5 +145,13 @@ TOutcome TSession::ConvertWords(const QString& typed, const QStringList& typedWo
 TOutcome TSession::ConvertLine(const QString& line) const {
   const QStringList words = WordsOf(line);
   if (words.isEmpty()) return {esFailure, CliText(EmptyInput), {}};
+  // "km m": the units alone, the value forgotten.
+  if (!GivesNumber(words.constFirst()))
+    if (const std::optional<TReading> reading = ReadUnitWords(FIndex, words))
+      return {esFailure, CliText(NoValue).arg(Shown(reading->From), Shown(reading->To)), {}};
+  // A sentence whose value is not its first word ("kolik minut má den").
+  if (const std::optional<TSentence> sentence = ReadSentence(FIndex, line);
+      sentence && sentence->Input != words.constFirst())
+    return ConvertPair(sentence->Input, sentence->Reading.Choice);
   return ConvertWords(words.constFirst(), words.sliced(1));
 }

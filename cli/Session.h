@@ -6,6 +6,7 @@
 
 #include "conversion/Catalogue.h"
 #include "conversion/UnitSearch.h"
+#include "conversion/UnitSentence.h"
 
 #include <QChar>
 #include <QString>
@@ -17,15 +18,6 @@ struct TOutcome {
   int Status = 0;  // an exit status: 0 converted, 1 no number, 2 a name that finds no unit
   QString Text;    // the result when converted, otherwise the reason
   QString Note;    // for standard error: the pair chosen among others of the same rank, if any
-};
-
-// How the words after the value name the units: FROM and TO, the category if words before them name it,
-// and the pair of units they stand for.
-struct TReading {
-  QString From;
-  QString To;
-  int Category = -1;
-  TUnitChoice Choice;
 };
 
 // How results are written: the precision as the window's box gives it, and the decimal separator.
@@ -46,18 +38,14 @@ class TSession {
 
   // INPUT from FROM to TO; the names decide the category when it is < 0.
   TOutcome Convert(const QString& input, const QString& from, const QString& to, int category = -1) const;
-  // The split of the words into FROM and TO whose pair of units ranks best, the first of equal ones
-  // ("stupeň fahr" "K" as well as "stupeň" "fahr" "K"). Words before them may name the category when
-  // the units alone find no pair ("Teplota" "°C" "°F").
-  std::optional<TReading> Read(const QStringList& words) const;
+  // The words of both units, as ReadUnitWords reads them.
+  std::optional<TReading> Read(const QStringList& words) const { return ReadUnitWords(FIndex, words); }
   // INPUT, then the words of both units, read as above.
   TOutcome ConvertWords(const QString& input, const QStringList& words) const;
-  // One line "INPUT [CATEGORY] FROM TO", words separated by blanks.
+  // One line "INPUT [CATEGORY] FROM TO" or another sentence ReadSentence reads, words separated by blanks.
   TOutcome ConvertLine(const QString& line) const;
 
  private:
-  // The best split of the words into two names that give a pair of units in the category (< 0: any).
-  std::optional<TReading> Split(const QStringList& words, int category) const;
   TOutcome ConvertPair(const QString& input, const TUnitChoice& choice) const;
 
   TGroups FGroups;

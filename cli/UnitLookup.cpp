@@ -1,12 +1,13 @@
 #include "cli/UnitLookup.h"
 
 #include "cli/CliText.h"
+#include "cli/FaultText.h"
 #include "cli/Terminal.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -24,8 +25,18 @@ const char* const Choice = QT_TRANSLATE_NOOP("VelmoraCli", "%1; také: %2");
 const char* const Conversion = "%1 → %2";
 const char* const InCategory = "%1: %2";
 
+const char* const MoreNames = QT_TRANSLATE_NOOP("VelmoraCli", "%1 a dalších %2");
+
+// A name in a list, shortened as a value is.
 QString Quoted(const QString& name) {
-  return '"' + Shown(name) + '"';
+  return '"' + Excerpt(name) + '"';
+}
+
+// At most a screenful of names, and how many more there are.
+QString Listed(const QStringList& names) {
+  constexpr qsizetype Screenful = 20;
+  if (names.size() <= Screenful) return names.join(", ");
+  return CliText(MoreNames).arg(names.first(Screenful).join(", "), QString::number(names.size() - Screenful));
 }
 
 QString UnitLabel(const TGroups& groups, const TUnitRef& ref) {
@@ -42,7 +53,7 @@ QString UnitLabels(const TGroups& groups, const QList<TUnitRef>& refs) {
 QString AllUnitsOf(const TGroupRec& group) {
   QStringList names;
   for (const TDataRec& unit : group.Units) names << Quoted(unit.Name);
-  return names.join(", ");
+  return Listed(names);
 }
 
 QString UnitName(const TGroups& groups, int category, int unit) {
@@ -62,31 +73,9 @@ TFound<QList<TUnitMatch>> Units(const TGroups& groups, const TUnitIndex& index, 
                                 int category) {
   const QList<TUnitMatch> matches = index.Candidates(typed, category);
   if (!matches.isEmpty()) return {matches, {}};
-  if (category < 0) return {std::nullopt, CliText(NoUnit).arg(Shown(typed))};
-  return {std::nullopt,
-          CliText(NoUnitIn).arg(Shown(typed), Shown(groups[category].Name), AllUnitsOf(groups[category]))};
-}
-
-struct TRankedPair {
-  TPairRank Rank;
-  TUnitPair Pair;
-};
-
-// Every pair of one category, with its rank.
-QList<TRankedPair> Pairs(const QList<TUnitMatch>& fromUnits, const QList<TUnitMatch>& toUnits) {
-  const auto byCategory = [](const TUnitMatch& a, const TUnitMatch& b) {
-    return a.Ref.Category < b.Ref.Category;
-  };
-  QList<TUnitMatch> toSorted = toUnits;
-  std::sort(toSorted.begin(), toSorted.end(), byCategory);
-  QList<TRankedPair> pairs;
-  for (const TUnitMatch& in : fromUnits) {
-    const auto [first, last] = std::equal_range(toSorted.cbegin(), toSorted.cend(), in, byCategory);
-    for (auto out = first; out != last; ++out)
-      pairs.append({std::minmax(in.Rank, out->Rank, [](TMatchRank a, TMatchRank b) { return b < a; }),
-                    {in.Ref.Category, in.Ref.Unit, out->Ref.Unit}});
-  }
-  return pairs;
+  if (category < 0) return {std::nullopt, CliText(NoUnit).arg(Excerpt(typed))};
+  return {std::nullopt, CliText(NoUnitIn).arg(Excerpt(typed), Excerpt(groups[category].Name),
+                                              AllUnitsOf(groups[category]))};
 }
 
 }  // namespace
@@ -97,7 +86,7 @@ TFound<int> FindCategory(const TGroups& groups, const TUnitIndex& index, const Q
   for (int i = 0; i < groups.size(); ++i)
     if (found.isEmpty() || found.contains(i)) names << Quoted(groups[i].Name);
   return {std::nullopt,
-          CliText(found.isEmpty() ? NoCategory : AmbiguousCategory).arg(Shown(typed), names.join(", "))};
+          CliText(found.isEmpty() ? NoCategory : AmbiguousCategory).arg(Excerpt(typed), Listed(names))};
 }
 
 TFound<TUnitChoice> FindUnitPair(const TGroups& groups, const TUnitIndex& index, const QString& from,
@@ -107,18 +96,12 @@ TFound<TUnitChoice> FindUnitPair(const TGroups& groups, const TUnitIndex& index,
   const auto toUnits = Units(groups, index, to, category);
   if (!toUnits.Value) return {std::nullopt, toUnits.Fault};
 
-  QList<TRankedPair> pairs = Pairs(*fromUnits.Value, *toUnits.Value);
-  if (pairs.isEmpty())
+  std::optional<TUnitChoice> choice = BestUnitPair(*fromUnits.Value, *toUnits.Value);
+  if (!choice)
     return {std::nullopt, CliText(NoCommonCategory)
                               .arg(Shown(from), Shown(to),
                                    UnitLabels(groups, Best(*fromUnits.Value) + Best(*toUnits.Value)))};
-  std::sort(pairs.begin(), pairs.end(), [](const TRankedPair& a, const TRankedPair& b) {
-    return std::tie(a.Rank, a.Pair.Category, a.Pair.From, a.Pair.To) <
-           std::tie(b.Rank, b.Pair.Category, b.Pair.From, b.Pair.To);
-  });
-  TUnitChoice choice{pairs.constFirst().Pair, pairs.constFirst().Rank, {}};
-  for (qsizetype i = 1; i < pairs.size() && pairs[i].Rank == choice.Rank; ++i) choice.Others << pairs[i].Pair;
-  return {choice, {}};
+  return {std::move(choice), {}};
 }
 
 QString ChoiceNote(const TGroups& groups, const TUnitChoice& choice) {

@@ -2,31 +2,13 @@
 #pragma once
 
 #include "conversion/Catalogue.h"
+#include "conversion/UnitPairs.h"
 #include "conversion/UnitSearch.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
-#include <utility>
-
-struct TUnitPair {
-  int Category = -1;
-  int From = -1;
-  int To = -1;
-
-  bool operator==(const TUnitPair&) const = default;
-};
-
-// How well a pair of names fits a pair of units: the worse of the two ranks, then the better.
-using TPairRank = std::pair<TMatchRank, TMatchRank>;
-
-// The pair of units that FROM and TO stand for, and the others of the same rank that it was chosen from.
-struct TUnitChoice {
-  TUnitPair Pair;
-  TPairRank Rank;
-  QList<TUnitPair> Others;
-};
 
 // What a look-up found, or why it found nothing usable (an unknown name: a usage fault).
 template <typename T>

@@ -1,5 +1,5 @@
-// The text of the window's error line: the engine's messages in the user's language (the engine and
-// velmora-cli keep the engine's own words), and characters that would steer or hide the text shown by
+// The text of the window's error line: the engine's messages in the user's language (EngineMessages), and
+// characters that would steer or hide the text shown by
 // their code, so that a pasted direction mark cannot turn the rest of the line around. Operators are
 // written as the user writes them ("=", not the engine's "opEq").
 #pragma once

@@ -41,6 +41,7 @@ struct TUnitRef {
 struct TUnitMatch {
   TUnitRef Ref;
   TMatchRank Rank = TMatchRank::InsideWord;
+  bool Preferred = false;  // the unit the name means in the user's locale (UnitPreferences)
 
   bool operator==(const TUnitMatch&) const = default;
 };
@@ -63,6 +64,7 @@ class TUnitIndex {
 
   // Every unit the typed name answers to at a word's start, in one category or (category < 0) in all:
   // best rank first, within a rank in the catalogue's order. The text "" names a unit whose name is empty.
+  // The unit the name means in the user's locale (QLocale()) ranks with the best and goes first.
   QList<TUnitMatch> Candidates(QStringView typed, int category = -1) const;
   // The units of the best rank among the candidates.
   QList<TUnitRef> FindUnits(QStringView typed, int category = -1) const;
@@ -76,5 +78,6 @@ class TUnitIndex {
  private:
   TNameTable FCategories{false};
   TNameTable FUnits{true};
-  QList<TUnitRef> FRefs;  // each unit entry's place in the catalogue
+  QList<TUnitRef> FRefs;       // each unit entry's place in the catalogue
+  QList<bool> FOtherLanguage;  // each unit entry: a name from the other language's catalogue
 };

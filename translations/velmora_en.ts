@@ -138,7 +138,7 @@
 <context>
     <name>EngineMessage</name>
     <message>
-        <location filename="../conversion/ErrorLine.cpp" line="+18"/>
+        <location filename="../conversion/EngineMessages.cpp" line="+16"/>
         <source>celočíselné dělení nulou</source>
         <translation>Division by zero</translation>
     </message>
@@ -1016,7 +1016,7 @@ Do you want to save all the same?</translation>
         <translation>Another program has changed the file %1 since it was opened. Do you want to overwrite it all the same?</translation>
     </message>
     <message>
-        <location filename="../window/MainFinding.cpp" line="+60"/>
+        <location filename="../window/MainFinding.cpp" line="+61"/>
         <source>Hledat jednotku (Ctrl+F)</source>
         <translation>Find a unit (Ctrl+F)</translation>
     </message>
@@ -1031,7 +1031,7 @@ Do you want to save all the same?</translation>
         <translation>Units of other categories; Enter or a click switches to their tab</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+86"/>
         <source>%1 (kategorie)</source>
         <translation>%1 (category)</translation>
     </message>
@@ -1360,7 +1360,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TWrappingTabControl</name>
     <message>
-        <location filename="../window/WrappingTabControl.cpp" line="+134"/>
+        <location filename="../window/WrappingTabControl.cpp" line="+132"/>
         <source>Posun k dalším řadám záložek</source>
         <translation>Scrolls to further rows of tabs</translation>
     </message>
@@ -1668,7 +1668,7 @@ Errors of the expression are printed alone on standard error.</translation>
         <translation>the expression holds a character that windows-1250 cannot represent</translation>
     </message>
     <message>
-        <location filename="../cli/FaultText.cpp" line="+10"/>
+        <location filename="../cli/FaultText.cpp" line="+12"/>
         <source>„%1“ obsahuje „%2“, který kódová stránka datového souboru nemá</source>
         <translation>&quot;%1&quot; holds &quot;%2&quot;, which the data file&apos;s code page lacks</translation>
     </message>
@@ -1751,12 +1751,22 @@ or ambiguous category.</translation>
         <translation>the unit to convert &quot;%1&quot; to is missing</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>chybí hodnota, kterou převést z „%1“ na „%2“</source>
+        <translation>the value to convert from &quot;%1&quot; to &quot;%2&quot; is missing</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>jednotka „%1“ má chybnou definici: %2</source>
         <translation>the unit &quot;%1&quot; has a faulty definition: %2</translation>
     </message>
     <message>
-        <location filename="../cli/UnitLookup.cpp" line="+14"/>
+        <location line="+1"/>
+        <source>hodnotu %1 nelze převést z „%2“ na „%3“: %4</source>
+        <translation>the value %1 cannot be converted from &quot;%2&quot; to &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <location filename="../cli/UnitLookup.cpp" line="+15"/>
         <source>kategorie „%1“ neexistuje; jsou tyto: %2</source>
         <translation>no category &quot;%1&quot;; there are: %2</translation>
     </message>
@@ -1781,7 +1791,12 @@ or ambiguous category.</translation>
         <translation>%1; also: %2</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+4"/>
+        <source>%1 a dalších %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>„%1“ a „%2“ nejsou společně v žádné kategorii: %3</source>
         <translation>&quot;%1&quot; and &quot;%2&quot; are in no category together: %3</translation>
     </message>
@@ -1990,6 +2005,16 @@ cannot be read; 2 for bad arguments.</translation>
         <location filename="../cli/Terminal.cpp" line="+64"/>
         <source>%1: standardní výstup nelze zapsat: %2</source>
         <translation>%1: standard output cannot be written: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>hledaný text „%1“ obsahuje bajt, který nelze přečíst v kódování systému (UTF-8)</source>
+        <translation>the text &quot;%1&quot; holds a byte that the system's encoding (UTF-8) cannot read</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>„%1“ neodpovídá žádná kategorie ani jednotka</source>
+        <translation>no category or unit answers to &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,8 @@ class TFMain : public QMainWindow {
   void RecordHistory();
   void ShowHistoryMenu();
   void RestoreFromHistory(const THistoryEntry& entry);
+  // Shows a conversion as if the user had chosen it: the category's tab, both units, the input.
+  void ShowConversion(int category, int in, int out, const QString& input);
 
   void ShowCaption();
 
@@ -213,6 +215,7 @@ class TFMain : public QMainWindow {
   // The catalogue's search keys, made at the first search that looks beyond the active tab and dropped
   // whenever the catalogue changes: typing then compares keys, not decomposes every name again.
   std::optional<TUnitIndex> FSearchIndex;
+  bool FShowingSentence = false;   // a sentence in the search field is choosing the tab and the units
   int FHeightWithoutMatches = 0;   // the window's height before the panel of matches took its room
   QString FPlainOutput;            // the result without grouping, as Copy takes it
   QStringList FFactorPair;         // the units and separator the factor line was worked out for

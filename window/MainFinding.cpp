@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "conversion/UnitSearch.h"
+#include "conversion/UnitSentence.h"
 #include "help/HelpWindow.h"
 #include "window/CategoryPage.h"
 #include "window/InputEdit.h"
@@ -128,8 +129,11 @@ bool TFMain::SearchKeyPressed(const QKeyEvent& key) {
 }
 
 // The active tab shows the units found in its category; when it has none, the list below the field offers
-// the categories and the other categories' units that were found.
+// the categories and the other categories' units that were found. A whole conversion ("5 km na metry")
+// is shown as if chosen: its tab, both units and the value.
 void TFMain::SearchChanged(const QString& typed) {
+  // Choosing the sentence's tab asks again; the sentence is already being shown.
+  if (FShowingSentence) return;
   lbFound->clear();
   TCategoryPage* page = ActivePage();
   if (SearchKey(typed).isEmpty()) {
@@ -138,6 +142,16 @@ void TFMain::SearchChanged(const QString& typed) {
   }
   const TGroups& groups = FDocument.Groups();
   if (!FSearchIndex) FSearchIndex.emplace(groups);
+  if (const std::optional<TSentence> sentence = ReadSentence(*FSearchIndex, typed)) {
+    if (page != nullptr) page->SetFilter(std::nullopt);
+    ShowMatches(false);
+    const TUnitPair& pair = sentence->Reading.Choice.Pair;
+    FShowingSentence = true;
+    ShowConversion(pair.Category, pair.From, pair.To, sentence->Input);
+    FShowingSentence = false;
+    if (TCategoryPage* shown = ActivePage()) shown->SetFilter(std::nullopt);
+    return;
+  }
   const TSearchHits hits = FSearchIndex->Search(typed);
   if (page != nullptr && page->SetFilter(hits.UnitsIn(MainPage->CurrentIndex()))) return ShowMatches(false);
   for (const int category : hits.Categories) {

@@ -203,18 +203,22 @@ void TFMain::RestoreFromHistory(const THistoryEntry& entry) {
   const TGroups& groups = FDocument.Groups();
   for (int category = 0; category < groups.size(); ++category) {
     if (NameKey(groups[category].Name) != NameKey(entry.Category)) continue;
-    MainPage->SetCurrentIndex(category);
-    TCategoryPage* page = ActivePage();
-    {
-      const QSignalBlocker inputBlocker(page->InputList());
-      const QSignalBlocker outputBlocker(page->OutputList());
-      page->InputList()->SetUnit(TCategoryMemory::UnitIndex(groups[category], entry.In));
-      page->OutputList()->SetUnit(TCategoryMemory::UnitIndex(groups[category], entry.Out));
-    }
-    edIn->setText(entry.Input);
-    Convert();
-    return;
+    return ShowConversion(category, TCategoryMemory::UnitIndex(groups[category], entry.In),
+                          TCategoryMemory::UnitIndex(groups[category], entry.Out), entry.Input);
   }
+}
+
+void TFMain::ShowConversion(int category, int in, int out, const QString& input) {
+  MainPage->SetCurrentIndex(category);
+  TCategoryPage* page = ActivePage();
+  {
+    const QSignalBlocker inputBlocker(page->InputList());
+    const QSignalBlocker outputBlocker(page->OutputList());
+    page->InputList()->SetUnit(in);
+    page->OutputList()->SetUnit(out);
+  }
+  edIn->setText(input);
+  Convert();
 }
 
 void TFMain::LoadAids() {

@@ -59,6 +59,8 @@ class CompletionTest : public CliTest {
       {{"velmora-cli", "2", "k"}, {"kilometr (km)", "kelvin (K)"}},
       {{"velmora-cli", "completion", ""}, {"bash", "zsh"}},
       {{"velmora-cli", "completion", "z"}, {"zsh"}},
+      {{"velmora-cli", "rates", "u"}, {"update"}},
+      {{"velmora-cli", "rates", ""}, {"update"}},
   };
 };
 

@@ -46,7 +46,10 @@ TEST_F(FindingTest, SearchFindsNamesAndSymbolsWithoutCaseOrDiacritics) {
       {{"search", "--file", File, "elk"}, 0, "[Délka]\n", ""},
       {{"search", "--file", File, "°c"}, 0, "Teplota / stupeň Celsia (°C)\n", ""},
       {{"search", "--file", File, "be"}, 0, "Zlé\\e[31m / be\\x07ll\n", ""},
-      {{"search", "--file", File, "míle"}, 1, "", ""},
+      {{"search", "--file", File, "míle"},
+       1,
+       "",
+       "velmora-cli search: no category or unit answers to \"míle\"\n"},
       {{"search", "--file", File, ""}, 1, "", "velmora-cli search: the search text is empty\n"},
       {{"search", "--file", File, " "}, 1, "", "velmora-cli search: the search text is empty\n"},
   });

@@ -42,7 +42,7 @@ TEST_F(CliTest, TheToolSpeaksTheLanguageOfTheLocaleOrTheWindowsChoice) {
        "",
        1,
        "",
-       "velmora-cli: vstup nedává číslo: „1/0“ selže: Floating point division by zero\n"},
+       "velmora-cli: vstup nedává číslo: „1/0“ selže: dělení nulou\n"},
       {{"info"}, "cs_CZ.UTF-8", "", 0, "Datový soubor:    ", ""},
       {{"info"}, "cs_CZ.UTF-8", "", 0, "Verze:            " VELMORA_PROJECT_VERSION "\n", ""},
       {{"info"}, "C.UTF-8", "", 0, "Version:       " VELMORA_PROJECT_VERSION "\n", ""},

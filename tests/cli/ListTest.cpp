@@ -64,7 +64,8 @@ TEST_F(CliTest, ListRefusesPathsThatNameNoDataFile) {
       {{"list", "--file", loop},
        1,
        "",
-       QString("The file “%1” is a symbolic link that leads round in a loop; it cannot be opened.\n")
+       QString("velmora-cli list: The file “%1” is a symbolic link that leads round in a loop; it cannot be "
+               "opened.\n")
            .arg(loop)},
   });
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -105,7 +106,10 @@ TEST_F(CliTest, TheConversionsPeopleTypeConvert) {
        "velmora-cli: stopa (ft) → metr (m); také: stopa (US geodetická), stopa (vídeňská)\n"},
       {{"60", "mph", "km/h"}, 96.56064, ""},
       {{"1", "lb", "kg"}, 0.45359237, ""},
-      {{"1", "kcal", "kJ"}, 4.1868, ""},
+      // A Czech food label's kilocalorie is 4.184 kJ.
+      {{"1", "kcal", "kJ"},
+       4.184,
+       "velmora-cli: kilokalorie (termochemická, kcal_th) → kilojoule (kJ); také: kilokalorie (IT, kcal)\n"},
       {{"1", "mm", "m"}, 0.001, ""},
   };
   for (const TTypedCase& row : table) {
@@ -138,6 +142,48 @@ TEST_F(CliTest, EverySymbolInTheParenthesesAndAnEmptyNameNameAUnit) {
 
 TEST_F(CliTest, AWordThatIsNeitherCommandNorValueIsAnUnknownCommand) {
   RunTable({{{"lsit"}, 2, "", "velmora-cli: unknown command \"lsit\"\nTry 'velmora-cli --help'.\n"}});
+}
+
+struct TSentenceCase {
+  QStringList Arguments;
+  const char* Language;
+  QString Out;
+};
+
+// Words as people inflect them and the words that link the units, with the dictionaries and, where our own
+// table or the names as written suffice, without them.
+TEST_F(CliTest, SentencesAsPeopleWriteThemConvert) {
+  const QList<TSentenceCase> table{
+      {{"5", "km", "na", "metry"}, "cs_CZ.UTF-8", "5000\n"},
+      {{"5 km na metry"}, "cs_CZ.UTF-8", "5000\n"},
+      {{"1", "týden", "dní"}, "cs_CZ.UTF-8", "7\n"},
+      {{"3", "hodiny", "minut"}, "cs_CZ.UTF-8", "180\n"},
+      {{"kolik", "minut", "má", "den"}, "cs_CZ.UTF-8", "1440\n"},
+      {{"kolik minut má den"}, "cs_CZ.UTF-8", "1440\n"},
+      {{"2", "dny", "v", "hodinách"}, "cs_CZ.UTF-8", "48\n"},
+      {{"100", "°F", "to", "°C"}, "en_GB.UTF-8", "37.7777777777778\n"},
+      {{"10", "kilometrů", "do", "metrů"}, "cs_CZ.UTF-8", "10000\n"},
+      {{"3", "feet", "as", "cm"}, "en_US.UTF-8", "91.44\n"},
+      {{"1", "week", "in", "days"}, "en_US.UTF-8", "7\n"},
+      {{"1", "knot", "km/h"}, "cs_CZ.UTF-8", "1,852\n"},
+      {{"10", "l/100km", "mpg"}, "en_US.UTF-8", "23.5214583333333\n"},
+  };
+  for (const bool withDictionaries : {true, false}) {
+    for (const TSentenceCase& row : table) {
+      SCOPED_TRACE((row.Arguments.join(" | ") + " in " + row.Language +
+                    (withDictionaries ? "" : " without dictionaries"))
+                       .toStdString());
+      QStringList settings{QString("LANG=") + row.Language, "LC_ALL="};
+      if (!withDictionaries) settings << "VELMORA_DICTIONARIES=" + Home() + "/none";
+      const TRun run = Run(row.Arguments, {}, settings);
+      // Without dictionaries only the forms of our own table and the names as written are read.
+      const bool needsDictionary =
+          row.Arguments.join(' ').contains(QRegularExpression("metry|hodin|metrů|days"));
+      if (!withDictionaries && needsDictionary) continue;
+      EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+      EXPECT_EQ(run.Out, row.Out);
+    }
+  }
 }
 
 }  // namespace

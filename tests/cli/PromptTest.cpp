@@ -1,6 +1,8 @@
 // The prompt at a terminal: the tool runs on a pseudo-terminal, as in a terminal window, and is typed to.
 #include "CliRunner.h"
 
+#include <QRegularExpression>
+
 #include <QByteArray>
 
 #include <poll.h>
@@ -109,6 +111,29 @@ TEST_F(CliTest, ThePromptConvertsWithEditingAndHistoryUntilCtrlD) {
   for (const char* shown : {"98425,1968503937\r\n", "0,621371192237334\r\n", "\n100\r\n", "\"1/0\" fails",
                             "10000\r\n", "1000000\r\n"})
     EXPECT_TRUE(screen.contains(QString::fromUtf8(shown))) << shown << "\n" << screen.toStdString();
+}
+
+// Tab completes a unit's name, never a file's; Ctrl+D at "To:" gives up that answer and the next prompt
+// starts on a line of its own.
+TEST_F(CliTest, ThePromptCompletesUnitsAndCtrlDAtTheTargetEndsItsLine) {
+  SaveLanguage("en");
+  TTerminal terminal(OwnFolders() + QStringList{"LANG=cs_CZ.UTF-8", "LC_ALL=", "TERM=xterm"});
+  const QList<std::pair<QByteArray, QByteArray>> steps{
+      {Quantity, "1 km\r"},
+      {Target, "\x04"},
+      {Quantity, "1 svetel\t km\r"},
+      {Quantity, "\x04"},
+  };
+  for (const auto& [prompt, keys] : steps) {
+    SCOPED_TRACE(keys.toStdString());
+    ASSERT_TRUE(terminal.WaitFor(prompt)) << terminal.Screen().toStdString();
+    terminal.Type(keys);
+  }
+  EXPECT_EQ(terminal.Finish(), 0);
+  const QString screen = terminal.Screen();
+  // The terminal may echo the key as "^D".
+  EXPECT_TRUE(screen.contains(QRegularExpression("To: (\\^D)?\r\nConvert: "))) << screen.toStdString();
+  EXPECT_TRUE(screen.contains("9460730472580,8\r\n")) << screen.toStdString();
 }
 
 }  // namespace

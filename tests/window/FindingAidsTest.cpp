@@ -273,6 +273,24 @@ class FindingAidsTest : public QObject {
     QVERIFY(field.text().isEmpty());
   }
 
+  // A whole conversion typed in the search field is shown as if chosen: its tab, both units, the value.
+  void searchAnswersAWholeSentence() {
+    auto& field = Get<QLineEdit>("edSearch");
+    field.setText(QStringLiteral("100 °F na °C"));
+    QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 1);
+    QCOMPARE(Label("lbIn"), QStringLiteral("stupeň Fahrenheita (°F)"));
+    QCOMPARE(Label("lbOut"), QStringLiteral("stupeň Celsia (°C)"));
+    QCOMPARE(Input().text(), QStringLiteral("100"));
+    QVERIFY2(Output().startsWith(QStringLiteral("37,777")), qPrintable(Output()));
+    QVERIFY(!Get<QListWidget>("lbFound").isVisible());
+    field.clear();
+    field.setText(QStringLiteral("kolik m má 3 míle"));
+    QCOMPARE(Get<TWrappingTabControl>("MainPage").CurrentIndex(), 0);
+    QCOMPARE(Label("lbIn"), QStringLiteral("míle (anglická, mi)"));
+    QCOMPARE(Label("lbOut"), QStringLiteral("metr (m)"));
+    QCOMPARE(Output(), QStringLiteral("4828,032"));
+  }
+
   void swapExchangesTheUnitsAndConverts() {
     QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
     Get<QPushButton>("btSwap0").click();

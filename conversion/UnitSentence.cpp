@@ -1,0 +1,81 @@
+#include "conversion/UnitSentence.h"
+
+#include "conversion/Evaluation.h"
+
+namespace {
+
+// The words that stand between the value's unit and the unit to convert to, and mean only "into".
+bool IsLinkingWord(const QString& word) {
+  static const QStringList words{QStringLiteral("na"), QStringLiteral("v"),  QStringLiteral("ve"),
+                                 QStringLiteral("do"), QStringLiteral("in"), QStringLiteral("to"),
+                                 QStringLiteral("as")};
+  return words.contains(word, Qt::CaseInsensitive);
+}
+
+// The best split of the words into two names that give a pair of units in the category (< 0: any). A
+// split at a linking word goes before a split of the same rank that keeps the word in a name.
+std::optional<TReading> Split(const TUnitIndex& index, const QStringList& words, int category) {
+  std::optional<TReading> best;
+  const auto consider = [&](const QString& from, const QString& to) {
+    const QList<TUnitMatch> fromUnits = index.Candidates(from, category);
+    if (fromUnits.isEmpty()) return;
+    const std::optional<TUnitChoice> choice = BestUnitPair(fromUnits, index.Candidates(to, category));
+    if (choice && (!best || choice->Rank < best->Choice.Rank)) best = TReading{from, to, category, *choice};
+  };
+  for (qsizetype at = 1; at + 1 < words.size(); ++at)
+    if (IsLinkingWord(words[at])) consider(words.first(at).join(u' '), words.sliced(at + 1).join(u' '));
+  for (qsizetype split = 1; split < words.size(); ++split)
+    consider(words.first(split).join(u' '), words.sliced(split).join(u' '));
+  return best;
+}
+
+}  // namespace
+
+bool GivesNumber(const QString& input) {
+  for (const QString& written : {input, QString(input).replace(u',', u'.')}) {
+    try {
+      EvaluateNumber(written);
+      return true;
+    } catch (const EEvaluation&) {
+    }
+  }
+  return false;
+}
+
+std::optional<TReading> ReadUnitWords(const TUnitIndex& index, const QStringList& words) {
+  if (std::optional<TReading> reading = Split(index, words, -1)) return reading;
+  // A category before the units tells apart categories that share them ("Teplota °C °F").
+  for (qsizetype count = 1; count + 2 <= words.size(); ++count) {
+    const QList<int> categories = index.FindCategories(words.first(count).join(u' '));
+    if (categories.size() != 1) continue;
+    if (std::optional<TReading> reading = Split(index, words.sliced(count), categories.constFirst()))
+      return reading;
+  }
+  return std::nullopt;
+}
+
+bool IsQuestion(const QStringList& words) {
+  const qsizetype has = words.indexOf(QStringLiteral("má"));
+  return words.size() >= 4 && words.constFirst().compare(QStringLiteral("kolik"), Qt::CaseInsensitive) == 0 &&
+         has >= 2 && has + 1 < words.size();
+}
+
+std::optional<TSentence> ReadSentence(const TUnitIndex& index, const QString& text) {
+  const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
+  // "kolik minut má den": how many of the first unit one of the second makes.
+  if (IsQuestion(words)) {
+    const qsizetype has = words.indexOf(QStringLiteral("má"));
+    QStringList from = words.sliced(has + 1);
+    const QString input =
+        from.size() > 1 && GivesNumber(from.constFirst()) ? from.takeFirst() : QStringLiteral("1");
+    const QStringList to = words.sliced(1, has - 1);
+    const QList<TUnitMatch> fromUnits = index.Candidates(from.join(u' '));
+    const std::optional<TUnitChoice> choice = BestUnitPair(fromUnits, index.Candidates(to.join(u' ')));
+    if (!choice) return std::nullopt;
+    return TSentence{input, {from.join(u' '), to.join(u' '), -1, *choice}};
+  }
+  if (words.size() < 3 || !GivesNumber(words.constFirst())) return std::nullopt;
+  std::optional<TReading> reading = ReadUnitWords(index, words.sliced(1));
+  if (!reading) return std::nullopt;
+  return TSentence{words.constFirst(), *reading};
+}
