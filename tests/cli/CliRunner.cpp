@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
-#include <QStringEncoder>
 #include <QVersionNumber>
 
 QStringList CliTest::OwnFolders() const {
@@ -60,8 +59,7 @@ QString CliTest::WriteDataFile(const QString& name, const QString& text) const {
   QString path = Home() + '/' + name;
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  QStringEncoder encoder("windows-1250");
-  file.write(encoder.encode(text));
+  file.write(*ToCodePageExactly(text));
   return path;
 }
 
