@@ -1,10 +1,12 @@
 #include "CliRunner.h"
 
 #include <QFile>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QVersionNumber>
+#include "conversion/CodePage.h"
 
 QStringList CliTest::OwnFolders() const {
   // The default data file lies under these; a test must never touch the real user's files.
