@@ -1,7 +1,8 @@
 ; The Windows installer: a per-user install into the user's own programs folder, needing no administrator
 ; rights, with a Start-menu entry and an uninstaller listed in "Apps & features". script/package-windows
 ; gathers the files in STAGE and passes VERSION, STAGE, ICON and OUTFILE.
-Unicode true
+; A 64-bit installer: the programs are 64-bit, and a 64-bit Wine runs no 32-bit stub.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
