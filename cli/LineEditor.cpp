@@ -2,6 +2,36 @@
 
 #include <QByteArray>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+// The console's own line editing (cursor keys, history on the arrow keys and F7) serves at the prompt:
+// libedit is not there, and a console in its line mode does the same for the programs it runs.
+TLineEditor::TLineEditor() = default;
+
+std::optional<QString> TLineEditor::Read(const QString& prompt) {
+  const std::wstring shown = prompt.toStdWString();
+  WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), shown.data(), static_cast<DWORD>(shown.size()), nullptr,
+                nullptr);
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  std::wstring line;
+  std::array<wchar_t, 1024> buffer{};
+  while (line.empty() || line.back() != L'\n') {
+    DWORD read = 0;
+    if (!ReadConsoleW(input, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) || read == 0)
+      break;
+    line.append(buffer.data(), read);
+  }
+  // Ctrl+Z and Enter end the input, as Ctrl+D does elsewhere.
+  if (line.empty() || line.front() == L'\x1a') return std::nullopt;
+  while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
+  return QString::fromStdWString(line);
+}
+
+#else
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -67,3 +97,5 @@ std::optional<QString> TLineEditor::Read(const QString& prompt, const QStringLis
   if (!text.trimmed().isEmpty()) add_history(line.get());
   return text;
 }
+
+#endif

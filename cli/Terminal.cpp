@@ -7,20 +7,59 @@
 #include <QByteArray>
 #include <QList>
 
-#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <string>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
-void WriteLine(std::FILE* stream, const QString& text) {
+void WriteBytes(std::FILE* stream, const QString& text) {
   QByteArray bytes = text.toUtf8();
   bytes += '\n';
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
+
+#ifdef _WIN32
+HANDLE ConsoleOf(std::FILE* stream) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+// A Windows console shows UTF-16 whatever its code page, so it is written as such; a pipe or a file gets
+// UTF-8 with bare line feeds, byte for byte what the tool writes on any other platform.
+void WriteLine(std::FILE* stream, const QString& text) {
+  if (const HANDLE console = ConsoleOf(stream)) {
+    std::fflush(stream);
+    const std::wstring wide = (text + u'\n').toStdWString();
+    WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), nullptr, nullptr);
+    return;
+  }
+  static const bool binary = [] {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    return true;
+  }();
+  static_cast<void>(binary);
+  WriteBytes(stream, text);
+}
+#else
+void WriteLine(std::FILE* stream, const QString& text) {
+  WriteBytes(stream, text);
+}
+#endif
 
 constexpr std::array<std::pair<char16_t, const char*>, 5> NamedEscapes{{
     {u'\t', "\\t"},
@@ -100,5 +139,9 @@ QString Shown(QStringView name) {
 }
 
 bool InputIsTerminal() {
+#ifdef _WIN32
+  return ConsoleOf(stdin) != nullptr;
+#else
   return isatty(STDIN_FILENO) != 0;
+#endif
 }

@@ -9,7 +9,33 @@
 
 #include "conversion/AtomicWrite.h"
 #include "conversion/FileError.h"
+#include "conversion/KRRegistry.h"
 #include "conversion/Language.h"
+
+#ifdef _WIN32
+
+#include <QDir>
+
+// The shell's record of the user's application-data folder. Its sub-folder "Velmora" holds the data file,
+// made here (one level: the base folder must exist); a base folder given with a trailing backslash, and the
+// program's folder when the shell names none, hold it directly.
+QString DefaultDataFolder() {
+  const QString programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/');
+  TKRRegistry registry;
+  const QString base =
+      registry.OpenKey(QStringLiteral("Software/Microsoft/Windows/CurrentVersion/Explorer/Shell Folders"),
+                       false)
+          ? registry.ReadStringDef(QStringLiteral("APPDATA"), programFolder)
+          : programFolder;
+  if (base.endsWith(u'\\') || base.endsWith(u'/')) return QDir::fromNativeSeparators(base.chopped(1));
+  const QString folder = QDir::fromNativeSeparators(base) + QStringLiteral("/Velmora");
+  std::error_code error;
+  std::filesystem::create_directory(std::filesystem::path(folder.toStdU16String()), error);
+  if (error) throw EFileError::CannotCreateFolder(folder, QString::fromLocal8Bit(error.message()));
+  return folder;
+}
+
+#else
 
 QString DefaultDataFolder() {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -20,6 +46,8 @@ QString DefaultDataFolder() {
   if (error) throw EFileError::CannotCreateFolder(folder, QString::fromLocal8Bit(error.message()));
   return folder;
 }
+
+#endif
 
 QString DefaultDataFile() {
   return DefaultDataFolder() + QStringLiteral("/Velmora.dat");

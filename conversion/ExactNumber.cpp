@@ -51,7 +51,10 @@ long double Approximated(const mpq_class& value) {
   const bool half = mpz_tstbit(quotient.get_mpz_t(), static_cast<mp_bitcnt_t>(dropped - 1)) != 0;
   const bool rest =
       remainder != 0 || mpz_scan1(quotient.get_mpz_t(), 0) < static_cast<mp_bitcnt_t>(dropped - 1);
-  std::uint64_t significand = kept.get_ui();
+  // Two halves: unsigned long, GMP's word for get_ui, has 32 bits on Windows.
+  const mpz_class high = kept >> 32;
+  const mpz_class low = kept - (high << 32);
+  std::uint64_t significand = (std::uint64_t{high.get_ui()} << 32) | low.get_ui();
   long exponent = dropped - shift;
   if (half && (rest || (significand & 1) != 0) && ++significand == 0) {
     significand = std::uint64_t{1} << 63;

@@ -7,8 +7,6 @@
 #include <memory>
 #include <stdexcept>
 
-class QSettings;
-
 // A value that exists with the wrong type, or a store that cannot be read.
 class ERegistryException : public std::runtime_error {
  public:
@@ -25,8 +23,9 @@ class TKRRegistry {
   // Where the store lives, as a user would look for it: the settings file's path, or the registry hive.
   static QString Location();
 
-  // Opens a key given as a path below the root ("Software/Korvel/..."), creating it when missing.
-  void OpenKey(const QString& key);
+  // Opens a key given as a path below the root ("Software/Korvel/..."), creating it when missing and
+  // allowed to. False when it is not open: reads then give their defaults and writes do nothing.
+  bool OpenKey(const QString& key, bool canCreate = true);
   void CloseKey();
 
   bool ValueExists(const QString& name) const;
@@ -41,5 +40,6 @@ class TKRRegistry {
   QString ReadStringDef(const QString& name, const QString& defaultValue) const;
 
  private:
-  std::unique_ptr<QSettings> FStore;
+  class TStore;  // the registry's or the settings file's side
+  std::unique_ptr<TStore> FStore;
 };

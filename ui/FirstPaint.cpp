@@ -21,8 +21,9 @@ class TFirstPaintExit : public QObject {
     // The children paint and the whole window is flushed before the event loop runs the next timer.
     QTimer::singleShot(0, [] {
       const auto now = std::chrono::steady_clock::now().time_since_epoch();
-      std::printf("first-paint %lld\n",
-                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+      // The count's own type is long on Linux and long long on Windows.
+      const long long nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+      std::printf("first-paint %lld\n", nanoseconds);
       std::fflush(stdout);
       QCoreApplication::exit(0);
     });

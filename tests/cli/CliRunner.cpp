@@ -1,11 +1,12 @@
 #include "CliRunner.h"
 
 #include <QFile>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
-#include <QStringEncoder>
 #include <QVersionNumber>
+#include "conversion/CodePage.h"
 
 QStringList CliTest::OwnFolders() const {
   // The default data file lies under these; a test must never touch the real user's files.
@@ -88,8 +89,7 @@ QString CliTest::WriteDataFile(const QString& name, const QString& text) const {
   QString path = Home() + '/' + name;
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  QStringEncoder encoder("windows-1250");
-  file.write(encoder.encode(text));
+  file.write(*ToCodePageExactly(text));
   return path;
 }
 
