@@ -40,8 +40,9 @@ class TSession {
   TOutcome Convert(const QString& input, const QString& from, const QString& to, int category = -1) const;
   // The words of both units, as ReadUnitWords reads them.
   std::optional<TReading> Read(const QStringList& words) const { return ReadUnitWords(FIndex, words); }
-  // INPUT, then the words of both units, read as above.
-  TOutcome ConvertWords(const QString& input, const QStringList& words) const;
+  // The typed value, then the words of both units, read as above; digit groups among the words belong to
+  // the value ("1 000 km m").
+  TOutcome ConvertWords(const QString& typed, const QStringList& typedWords) const;
   // One line "INPUT [CATEGORY] FROM TO" or another sentence ReadSentence reads, words separated by blanks.
   TOutcome ConvertLine(const QString& line) const;
 
