@@ -30,44 +30,25 @@ QByteArray Oversized() {
 
 // A whole fixing as the bank publishes it, today's date, 31 currencies.
 QByteArray FullFixing() {
-  QByteArray text = QDate::currentDate().toString("dd.MM.yyyy").toLatin1() +
-                    " #242\nzem\xC4\x9B|m\xC4\x9Bna|mno\xC5\xBEstv\xC3\xAD|k\xC3\xB3\x64|kurz\n";
+  QByteArray text =
+      QDate::currentDate().toString("dd.MM.yyyy").toLatin1() + " #242\nzemě|měna|množství|kód|kurz\n";
   const char* const lines[] = {
-      "Austr\xC3\xA1lie|dolar|1|AUD|13,868",
-      "Braz\xC3\xADlie|real|1|BRL|3,771",
-      "Bulharsko|lev|1|BGN|12,928",
-      "\xC4\x8C\xC3\xAD"
-      "na|\xC5\xBE"
-      "en-min-pi|1|CNY|2,907",
-      "D\xC3\xA1nsko|koruna|1|DKK|3,387",
-      "EMU|euro|1|EUR|25,285",
-      "Filip\xC3\xADny|peso|100|PHP|35,875",
-      "Hongkong|dolar|1|HKD|2,716",
-      "Indie|rupie|100|INR|24,380",
-      "Indonesie|rupie|1000|IDR|1,267",
-      "Island|koruna|100|ISK|16,471",
-      "Izrael|nov\xC3\xBD \xC5\xA1"
-      "ekel|1|ILS|5,871",
-      "Japonsko|jen|100|JPY|13,480",
-      "Jihoafrick\xC3\xA1 rep.|rand|1|ZAR|1,157",
-      "Kanada|dolar|1|CAD|15,298",
-      "Korejsk\xC3\xA1 republika|won|100|KRW|1,434",
-      "Ma\xC4\x8F\x61rsko|forint|100|HUF|6,123",
-      "Malajsie|ringgit|1|MYR|4,713",
-      "Mexiko|peso|1|MXN|1,058",
-      "MMF|ZP\xC4\x8C|1|XDR|28,393",
-      "Norsko|koruna|1|NOK|2,069",
-      "Nov\xC3\xBD Z\xC3\xA9land|dolar|1|NZD|12,103",
-      "Polsko|zlot\xC3\xBD|1|PLN|5,996",
-      "Rumunsko|leu|1|RON|4,963",
-      "Singapur|dolar|1|SGD|16,155",
-      "\xC5\xA0v\xC3\xA9\x64sko|koruna|1|SEK|2,210",
-      "\xC5\xA0v\xC3\xBD"
-      "carsko|frank|1|CHF|26,160",
-      "Thajsko|baht|100|THB|64,911",
-      "Turecko|lira|1|TRY|0,493",
-      "USA|dolar|1|USD|20,880",
-      "Velk\xC3\xA1 Brit\xC3\xA1nie|libra|1|GBP|28,741",
+      "Austrálie|dolar|1|AUD|13,868",      "Brazílie|real|1|BRL|3,771",
+      "Bulharsko|lev|1|BGN|12,928",        "Čína|žen-min-pi|1|CNY|2,907",
+      "Dánsko|koruna|1|DKK|3,387",         "EMU|euro|1|EUR|25,285",
+      "Filipíny|peso|100|PHP|35,875",      "Hongkong|dolar|1|HKD|2,716",
+      "Indie|rupie|100|INR|24,380",        "Indonesie|rupie|1000|IDR|1,267",
+      "Island|koruna|100|ISK|16,471",      "Izrael|nový šekel|1|ILS|5,871",
+      "Japonsko|jen|100|JPY|13,480",       "Jihoafrická rep.|rand|1|ZAR|1,157",
+      "Kanada|dolar|1|CAD|15,298",         "Korejská republika|won|100|KRW|1,434",
+      "Maďarsko|forint|100|HUF|6,123",     "Malajsie|ringgit|1|MYR|4,713",
+      "Mexiko|peso|1|MXN|1,058",           "MMF|ZPČ|1|XDR|28,393",
+      "Norsko|koruna|1|NOK|2,069",         "Nový Zéland|dolar|1|NZD|12,103",
+      "Polsko|zlotý|1|PLN|5,996",          "Rumunsko|leu|1|RON|4,963",
+      "Singapur|dolar|1|SGD|16,155",       "Švédsko|koruna|1|SEK|2,210",
+      "Švýcarsko|frank|1|CHF|26,160",      "Thajsko|baht|100|THB|64,911",
+      "Turecko|lira|1|TRY|0,493",          "USA|dolar|1|USD|20,880",
+      "Velká Británie|libra|1|GBP|28,741",
   };
   for (const char* line : lines) text += QByteArray(line) + '\n';
   return text;
