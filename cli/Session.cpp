@@ -63,9 +63,13 @@ std::pair<QString, QStringList> WithDigitGroups(const QString& input, const QStr
 // Why this value cannot be converted between the two units, whose definitions hold for other values
 // (0 mpg, a division by zero); empty when the fault is not the formulas'.
 QString ValueFaultText(const TGroupRec& group, int from, int to, const QString& input) {
+  const TUnitDefinition fromDefinition(group.Units[from].Value);
+  const TUnitDefinition toDefinition(group.Units[to].Value);
+  // A factor holds for every value or for none: only a formula fails for some values.
+  if (!fromDefinition.IsFormula()) return {};
   try {
-    const TNumber base = TUnitDefinition(group.Units[from].Value).ToBase(input);
-    TUnitDefinition(group.Units[to].Value).FromBase(base, false);
+    const TNumber base = fromDefinition.ToBase(input);
+    if (toDefinition.IsFormula()) toDefinition.FromBase(base, false);
   } catch (const EEvaluation& error) {
     return CliText(ValueFault)
         .arg(Shown(input), Shown(group.Units[from].Name), Shown(group.Units[to].Name),

@@ -14,8 +14,9 @@ TNamesByCategory PairedNames() {
   const TGroups english = ReadDataFile(BundledCatalogue(QLocale::English));
   TNamesByCategory names;
   for (qsizetype c = 0; c < std::min(czech.size(), english.size()); ++c) {
-    QHash<QString, QString>& inCzech = names[czech[c].Name];
-    QHash<QString, QString>& inEnglish = names[english[c].Name];
+    // Filled apart and added at the end: a reference into `names` would dangle once it grows.
+    QHash<QString, QString> inCzech;
+    QHash<QString, QString> inEnglish;
     for (qsizetype u = 0; u < std::min(czech[c].Units.size(), english[c].Units.size()); ++u) {
       const QString& czechName = czech[c].Units[u].Name;
       const QString& englishName = english[c].Units[u].Name;
@@ -23,6 +24,8 @@ TNamesByCategory PairedNames() {
       inCzech.insert(czechName, englishName);
       inEnglish.insert(englishName, czechName);
     }
+    names[czech[c].Name].insert(inCzech);
+    names[english[c].Name].insert(inEnglish);
   }
   return names;
 }
