@@ -9,10 +9,11 @@
 #include <string>
 
 // The console's own line editing (cursor keys, history on the arrow keys and F7) serves at the prompt:
-// libedit is not there, and a console in its line mode does the same for the programs it runs.
+// libedit is not there, and a console in its line mode does the same for the programs it runs. That mode
+// has no completion of a program's own words, so the names given are not offered on Tab.
 TLineEditor::TLineEditor() = default;
 
-std::optional<QString> TLineEditor::Read(const QString& prompt) {
+std::optional<QString> TLineEditor::Read(const QString& prompt, const QStringList& /*names*/) {
   const std::wstring shown = prompt.toStdWString();
   WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), shown.data(), static_cast<DWORD>(shown.size()), nullptr,
                 nullptr);

@@ -13,6 +13,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 // As many links as the system itself follows before it gives up.
@@ -36,6 +40,26 @@ void TakeOverOwnerAndMode(QSaveFile& file, const QString& path, const QString& t
   }
   // After fchown, which clears the set-user-ID and set-group-ID bits.
   if (::fchmod(handle, old.st_mode & 07777) != 0) throw EFileError::CannotCreate(path, SystemReason(errno));
+}
+#endif
+
+#ifdef _WIN32
+// Whether another program holds the file open: Windows then refuses to replace it (a sharing violation, or
+// access denied where the program shares its deletion), and the system's reason names no program and no
+// remedy. Opening it without sharing anything fails just while some handle is open.
+bool HeldOpenElsewhere(const QString& path) {
+  const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle);
+    return false;
+  }
+  return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+#else
+// Elsewhere an open file does not stop its replacement.
+bool HeldOpenElsewhere(const QString& /*path*/) {
+  return false;
 }
 #endif
 
@@ -72,5 +96,9 @@ void WriteFileAtomically(const QString& path, QByteArrayView bytes) {
     throw EFileError::CannotCreate(
         path, file.error() != QFileDevice::NoError ? file.errorString() : SystemReason(writeError));
   }
-  if (!file.commit()) throw EFileError::CannotCreate(path, file.errorString());
+  // The old file stays as it was, and so does the document: the user may close the other program and save.
+  if (!file.commit()) {
+    if (HeldOpenElsewhere(*target)) throw EFileError::InUse(path);
+    throw EFileError::CannotCreate(path, file.errorString());
+  }
 }

@@ -1,5 +1,6 @@
 #include "conversion/ExactNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -46,7 +47,11 @@ long double Approximated(const mpq_class& value) {
   else
     mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
                 mpz_class(denominator << static_cast<mp_bitcnt_t>(-shift)).get_mpz_t());
-  const long dropped = Bits(quotient) - 64;
+  // Below the normal range fewer bits are kept: the last one weighs no less than the smallest subnormal,
+  // so that the value is rounded here once and not again by ldexp.
+  using TLimits = std::numeric_limits<long double>;
+  const long lowest = TLimits::min_exponent - TLimits::digits;
+  const long dropped = std::max(Bits(quotient) - 64, lowest + shift);
   const mpz_class kept = quotient >> static_cast<mp_bitcnt_t>(dropped);
   const bool half = mpz_tstbit(quotient.get_mpz_t(), static_cast<mp_bitcnt_t>(dropped - 1)) != 0;
   const bool rest =

@@ -60,6 +60,11 @@ class EFileError : public std::runtime_error {
                        "EFileError", "není prázdný, ale neobsahuje žádnou kategorii (řádek „[název]“)"),
                    TFileUse::Open);
   }
+  // Another program holds the file open and lets nobody replace it (on Windows).
+  static EFileError InUse(const QString& fileName) {
+    return Refused(fileName, QCoreApplication::translate("EFileError", "má otevřený jiný program"),
+                   TFileUse::Save);
+  }
   static EFileError LinkLoop(const QString& fileName, TFileUse use) {
     return Refused(fileName,
                    QCoreApplication::translate("EFileError", "je symbolický odkaz, který vede v kruhu"), use);

@@ -24,14 +24,17 @@ class TKRRegistry::TStore {
   TStore(const TStore&) = delete;
   TStore& operator=(const TStore&) = delete;
 
-  static QString Location() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\Korvel\\Velmora"); }
+  static QString Location() {
+    return QStringLiteral("HKEY_CURRENT_USER\\") + Root() + QStringLiteral("Software\\Korvel\\Velmora");
+  }
 
   bool Open(const QString& key, bool canCreate) {
     Close();
-    const std::wstring path = QString(key).replace(u'/', u'\\').toStdWString();
-    const LSTATUS status = canCreate ? RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0,
+    QString path = Root() + key;
+    const std::wstring wide = path.replace(u'/', u'\\').toStdWString();
+    const LSTATUS status = canCreate ? RegCreateKeyExW(HKEY_CURRENT_USER, wide.c_str(), 0, nullptr, 0,
                                                        KEY_READ | KEY_WRITE, nullptr, &FKey, nullptr)
-                                     : RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &FKey);
+                                     : RegOpenKeyExW(HKEY_CURRENT_USER, wide.c_str(), 0, KEY_READ, &FKey);
     if (status != ERROR_SUCCESS) FKey = nullptr;
     return FKey != nullptr;
   }
@@ -83,6 +86,14 @@ class TKRRegistry::TStore {
 
  private:
   static std::wstring Wide(const QString& text) { return text.toStdWString(); }
+
+  // Where every key path starts below HKEY_CURRENT_USER: right there, or in the key VELMORA_REGISTRY_ROOT
+  // names. Tests name a key of their own there, as they name folders of their own elsewhere.
+  static QString Root() {
+    QString root = qEnvironmentVariable("VELMORA_REGISTRY_ROOT");
+    if (!root.isEmpty() && !root.endsWith(u'\\')) root += u'\\';
+    return root;
+  }
 
   bool Query(const QString& name, DWORD* type, DWORD* size) const {
     return FKey != nullptr &&

@@ -1,13 +1,13 @@
 #include "conversion/NumberFormat.h"
 
+#include "conversion/ExactNumber.h"
 #include "engine/Chars.h"
 
 #include <algorithm>
-#include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -89,22 +89,32 @@ QString Plain(const TDecimal& number, QChar separator, int decimals) {
   return text;
 }
 
-// Whether a number text of digits, point and exponent lies below 1 in magnitude, by its decimal exponent.
-bool BelowOne(const std::string& number) {
-  const std::size_t e = number.find('e');
-  const std::string mantissa = number.substr(0, e);
-  const std::size_t firstDigit = mantissa.find_first_of("123456789");
-  if (firstDigit == std::string::npos) return true;
-  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-  long long exponent = static_cast<long long>(point) - static_cast<long long>(firstDigit);
-  if (point < firstDigit) ++exponent;
-  if (e != std::string::npos) {
-    const std::string written = number.substr(e + 1);
-    // An exponent too long to read is far beyond either end of the range.
-    if (written.size() > 12) return written.front() == '-';
-    exponent += std::stoll(written);
-  }
-  return exponent <= 0;
+// The extended value nearest to ±digits × 10^(scale + exponent), rounded half to even as a compiler reads a
+// literal; nothing when it lies beyond the largest. The rational value is rounded once, exactly: a library's
+// reading may go through double (MinGW's from_chars for long double does), one bit off in extended precision.
+std::optional<long double> Nearest(bool negative, const std::string& digits, long long scale,
+                                   const std::string& exponent) {
+  const long double zero = negative ? -0.0L : 0.0L;
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return zero;
+  // An exponent too long to read is far beyond either end of the range.
+  if (exponent.size() > 12) return exponent.front() == '-' ? std::optional(zero) : std::nullopt;
+  if (!exponent.empty()) scale += std::stoll(exponent);
+  // The decimal size settles what lies far outside the range, before a power of ten is built for it.
+  using TLimits = std::numeric_limits<long double>;
+  const long long size = static_cast<long long>(digits.size() - first) + scale;
+  if (size > TLimits::max_exponent10 + 1) return std::nullopt;
+  if (size < TLimits::min_exponent10 - 2 * TLimits::digits10) return zero;
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::llabs(scale)));
+  mpq_class value{mpz_class(digits.substr(first))};
+  if (scale >= 0)
+    value *= power;
+  else
+    value /= power;
+  const long double nearest = Approximated(value);
+  if (std::isinf(nearest)) return std::nullopt;
+  return negative ? -nearest : nearest;
 }
 
 }  // namespace
@@ -113,37 +123,25 @@ std::optional<long double> ReadNumber(QStringView text) {
   qsizetype i = 0;
   const qsizetype size = text.size();
   while (i < size && text[i] == u' ') ++i;
-  std::string number;
-  if (i < size && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
-  // A 0 before the digits makes a lone point, or one without digits before it, a number for strtold too.
-  number += '0';
+  const bool negative = i < size && text[i] == u'-';
+  if (i < size && (text[i] == u'+' || text[i] == u'-')) ++i;
+  std::string digits;
+  long long scale = 0;
   const qsizetype integerStart = i;
-  for (; i < size && IsDigit(text[i]); ++i) number += static_cast<char>(text[i].unicode());
+  for (; i < size && IsDigit(text[i]); ++i) digits += static_cast<char>(text[i].unicode());
   const bool point = i < size && text[i] == u'.';
   if (point)
-    for (number += '.', ++i; i < size && IsDigit(text[i]); ++i)
-      number += static_cast<char>(text[i].unicode());
+    for (++i; i < size && IsDigit(text[i]); ++i, --scale) digits += static_cast<char>(text[i].unicode());
   if (!point && i == integerStart) return std::nullopt;
+  std::string exponent;
   if (i < size && (text[i] == u'E' || text[i] == u'e')) {
-    number += 'e';
     ++i;
-    if (i < size && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
+    if (i < size && (text[i] == u'+' || text[i] == u'-')) exponent += static_cast<char>(text[i++].unicode());
     if (i == size || !IsDigit(text[i])) return std::nullopt;
-    for (; i < size && IsDigit(text[i]); ++i) number += static_cast<char>(text[i].unicode());
+    for (; i < size && IsDigit(text[i]); ++i) exponent += static_cast<char>(text[i].unicode());
   }
   if (i != size) return std::nullopt;
-  // from_chars reads the same in every locale and takes no "+".
-  const char* first = number.data() + (number.front() == '+' ? 1 : 0);
-  long double value = 0;
-  const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Too small for extended precision is 0, as it is for the engine; too large is no number.
-    if (!BelowOne(number)) return std::nullopt;
-    return number.front() == '-' ? -0.0L : 0.0L;
-  }
-  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
-    return std::nullopt;
-  return value;
+  return Nearest(negative, digits, scale, exponent);
 }
 
 QString FormatGeneral(long double value, QChar separator, int exponentDigits) {

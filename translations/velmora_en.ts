@@ -116,6 +116,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>má otevřený jiný program</source>
+        <translation>is open in another program</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>je symbolický odkaz, který vede v kruhu</source>
         <translation>is a symbolic link that leads round in a loop</translation>
     </message>

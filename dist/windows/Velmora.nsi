@@ -1,6 +1,6 @@
 ; The Windows installer: a per-user install into the user's own programs folder, needing no administrator
 ; rights, with a Start-menu entry and an uninstaller listed in "Apps & features". script/package-windows
-; gathers the files in STAGE and passes VERSION, STAGE, ICON and OUTFILE.
+; gathers the files in STAGE and passes VERSION, STAGE, UNINSTALL_LIST, ICON and OUTFILE.
 ; A 64-bit installer: the programs are 64-bit, and a 64-bit Wine runs no 32-bit stub.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -41,10 +41,13 @@ Section "Velmora"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; The program's files only: the user's data file (in the application-data folder) and the saved state
-; (HKCU\Software\Korvel) stay.
+; The program's files only, as UNINSTALL_LIST names them, and the install folder when nothing else is left
+; in it: the user's data file (in the application-data folder), the saved state (HKCU\Software\Korvel) and
+; anything else the user put in the folder stay.
 Section "Uninstall"
   Delete "$SMPROGRAMS\Velmora.lnk"
-  RMDir /r "$INSTDIR"
+!include "${UNINSTALL_LIST}"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

@@ -10,7 +10,18 @@
 
 QStringList CliTest::OwnFolders() const {
   // The default data file lies under these; a test must never touch the real user's files.
-  return {"HOME=" + Home(), "XDG_DATA_HOME=" + Home() + "/data", "XDG_CONFIG_HOME=" + Home() + "/config"};
+  return QStringList{"HOME=" + Home(), "XDG_DATA_HOME=" + Home() + "/data",
+                     "XDG_CONFIG_HOME=" + Home() + "/config"} +
+         Registry.Environment();
+}
+
+QString CliTest::SettingsLocation() const {
+#ifdef _WIN32
+  return "HKEY_CURRENT_USER\\" + Registry.Environment().constFirst().section('=', 1) +
+         "\\Software\\Korvel\\Velmora";
+#else
+  return Home() + "/config/Korvel/Velmora.conf";
+#endif
 }
 
 void CliTest::SaveLanguage(const QString& code) const {
@@ -21,12 +32,17 @@ void CliTest::SaveState(const QString& name, const QString& value) const {
   // Where the tool finds the settings in the test's own folder; a release keeps its state by its version's
   // first two numbers.
   const QVersionNumber version = QVersionNumber::fromString(VELMORA_PROJECT_VERSION);
-  QSettings settings(Home() + "/config/Korvel/Velmora.conf", QSettings::IniFormat);
-  settings.setValue(QString("Software/Korvel/Velmora/%1.%2/State/%3")
-                        .arg(version.majorVersion())
-                        .arg(version.minorVersion())
-                        .arg(name),
-                    value);
+#ifdef _WIN32
+  const std::unique_ptr<QSettings> settings = Registry.Store();
+#else
+  const auto settings =
+      std::make_unique<QSettings>(Home() + "/config/Korvel/Velmora.conf", QSettings::IniFormat);
+#endif
+  settings->setValue(QString("Software/Korvel/Velmora/%1.%2/State/%3")
+                         .arg(version.majorVersion())
+                         .arg(version.minorVersion())
+                         .arg(name),
+                     value);
 }
 
 QProcessEnvironment CliTest::Environment(const QStringList& settings) const {

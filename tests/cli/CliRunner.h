@@ -11,6 +11,8 @@
 
 #include <ostream>
 
+#include "tests/support/OwnRegistry.h"
+
 struct TRun {
   int Status = -1;
   QString Out;
@@ -40,6 +42,9 @@ class CliTest : public ::testing::Test {
   // A file in the test's own folder, written in windows-1250 as data files are.
   QString WriteDataFile(const QString& name, const QString& text) const;
   QString Home() const { return HomeDir.path(); }
+  // Where the tool keeps its settings, as `info` names it: the test's own settings file, or its own
+  // registry key on Windows.
+  QString SettingsLocation() const;
   // The settings that keep the tool on the test's own folder.
   QStringList OwnFolders() const;
   // Keeps a language as the window's choice in the test's own settings: "en", "cs", or empty for the
@@ -53,6 +58,7 @@ class CliTest : public ::testing::Test {
   QProcessEnvironment Environment(const QStringList& settings) const;
 
   QTemporaryDir HomeDir;
+  TOwnRegistry Registry{HomeDir.path() + "/data"};
 };
 
 void PrintTo(const QString& text, std::ostream* stream);

@@ -1,6 +1,8 @@
 // Finding in the catalogue: one category listed, names searched, the files in use; names shown escaped.
 #include "CliRunner.h"
 
+#include <QDir>
+
 namespace {
 
 class FindingTest : public CliTest {
@@ -80,13 +82,13 @@ TEST_F(CliTest, InfoNamesTheFilesInUseAndTheVersion) {
   RunTable({
       {{"info"},
        0,
-       "Data file:     " + Home() + "/data/Velmora/Velmora.dat\nSettings file: " + Home() +
-           "/config/Korvel/Velmora.conf\n" + version,
+       "Data file:     " + QDir::toNativeSeparators(Home() + "/data/Velmora/Velmora.dat") +
+           "\nSettings file: " + SettingsLocation() + "\n" + version,
        ""},
       {{"info", "--file", BUNDLED_CATALOGUE},
        0,
-       QString("Data file:     %1\nSettings file: %2/config/Korvel/Velmora.conf\n")
-               .arg(BUNDLED_CATALOGUE, Home()) +
+       QString("Data file:     %1\nSettings file: %2\n")
+               .arg(QDir::toNativeSeparators(BUNDLED_CATALOGUE), SettingsLocation()) +
            version,
        ""},
   });

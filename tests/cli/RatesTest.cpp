@@ -4,6 +4,7 @@
 
 #include "tests/support/LocalHttpServer.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -26,7 +27,8 @@ TEST_F(RatesTest, UpdateWritesTheRatesAndRatesSaysTheirDayAndSource) {
 
   const TRun update = Run({"rates", "update", "--file", path});
   EXPECT_EQ(update.Err, "");
-  EXPECT_EQ(update.Out, "CNB rates of 20. 3. 2020: 2 currencies, 2 new\nSaved to " + path + "\n");
+  EXPECT_EQ(update.Out, "CNB rates of 20. 3. 2020: 2 currencies, 2 new\nSaved to " +
+                            QDir::toNativeSeparators(path) + "\n");
   EXPECT_EQ(update.Status, 0);
   // The tool speaks English here, so the category it adds is named as an English catalogue names it.
   EXPECT_EQ(Content(path),

@@ -8,6 +8,7 @@
 #include "conversion/DataFile.h"
 #include "conversion/DefaultDataFile.h"
 #include "conversion/FileError.h"
+#include "tests/support/OwnRegistry.h"
 
 namespace {
 
@@ -17,13 +18,17 @@ class DefaultDataFileTest : public testing::Test {
   void SetUp() override {
     Saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", Home.path().toLocal8Bit());
+    Registry.Enter();
   }
   void TearDown() override { qputenv("XDG_DATA_HOME", Saved); }
 
   QTemporaryDir Home;
   QByteArray Saved;
+  TOwnRegistry Registry{Home.path()};
 };
 
+// The folders as Linux has them; Windows' shell folder is made one level only, as its own test shows.
+#ifndef _WIN32
 TEST_F(DefaultDataFileTest, FolderVelmoraInTheUserDataFolderIsCreated) {
   qputenv("XDG_DATA_HOME", Home.filePath("not/yet").toLocal8Bit());
   EXPECT_EQ(DefaultDataFile(), Home.filePath("not/yet/Velmora/Velmora.dat"));
@@ -36,6 +41,7 @@ TEST_F(DefaultDataFileTest, FolderThatCannotBeCreatedRaises) {
   qputenv("XDG_DATA_HOME", Home.filePath("plain").toLocal8Bit());
   EXPECT_THROW(DefaultDataFolder(), EFileError);
 }
+#endif
 
 TEST_F(DefaultDataFileTest, BundledCatalogueIsInstalledOnceAndStaysWritable) {
   const QString path = DefaultDataFile();

@@ -146,29 +146,34 @@ struct TSentenceCase {
   const char* Input;
   const char* From;
   const char* To;
+  bool NeedsDictionary = false;  // an inflected form that only hunspell's dictionary reads
 };
 
 TEST(InflectedNamesTest, SentencesWithLinkingWordsReadTheirValueAndUnits) {
   const TUnitIndex czechIndex(Czech());
   const TUnitIndex englishIndex(English());
   const QList<TSentenceCase> czech{
-      {"5 km na metry", "5", "kilometr (km)", "metr (m)"},
+      {"5 km na metry", "5", "kilometr (km)", "metr (m)", true},
       {"5 km na m", "5", "kilometr (km)", "metr (m)"},
-      {"2 míle v kilometrech", "2", "míle (anglická, mi)", "kilometr (km)"},
+      {"2 míle v kilometrech", "2", "míle (anglická, mi)", "kilometr (km)", true},
       {"100 °F na °C", "100", "stupeň Fahrenheita (°F)", "stupeň Celsia (°C)"},
       {"100 EUR do CZK", "100", "euro (€, EUR)", "koruna česká (Kč, CZK)"},
-      {"3 hodiny minut", "3", "hodina (h)", "minuta (min)"},
+      {"3 hodiny minut", "3", "hodina (h)", "minuta (min)", true},
       {"1 týden dní", "1", "týden", "den (d)"},
       {"1 rok dní", "1", "rok (365 dní)", "den (d)"},
       {"kolik minut má den", "1", "den (d)", "minuta (min)"},
-      {"kolik metrů má 3 míle", "3", "míle (anglická, mi)", "metr (m)"},
+      {"kolik metrů má 3 míle", "3", "míle (anglická, mi)", "metr (m)", true},
       {"2,5 km in", "2,5", "kilometr (km)", "palec, coul (in)"},
       {"10 kilometr na litr mpg", "10", "kilometr na litr (km/l)", "míle na galon (US, mpg)"},
   };
   for (const TSentenceCase& row : czech) {
     SCOPED_TRACE(row.Text);
+    if (row.NeedsDictionary && !HaveDictionaries()) continue;
     const std::optional<TSentence> sentence = ReadSentence(czechIndex, QString::fromUtf8(row.Text));
-    ASSERT_TRUE(sentence.has_value());
+    if (!sentence) {
+      ADD_FAILURE() << "not read";
+      continue;
+    }
     const TUnitPair& pair = sentence->Reading.Choice.Pair;
     EXPECT_EQ(sentence->Input, QString::fromUtf8(row.Input));
     EXPECT_EQ(UnitName(Czech(), {pair.Category, pair.From}), QString::fromUtf8(row.From));
@@ -176,12 +181,13 @@ TEST(InflectedNamesTest, SentencesWithLinkingWordsReadTheirValueAndUnits) {
   }
   const QList<TSentenceCase> english{
       {"100 °F to °C", "100", "degree Fahrenheit (°F)", "degree Celsius (°C)"},
-      {"5 km in metres", "5", "kilometre (km)", "metre (m)"},
+      {"5 km in metres", "5", "kilometre (km)", "metre (m)", true},
       {"3 feet as cm", "3", "foot (ft)", "centimetre (cm)"},
       {"2 weeks in days", "2", "week", "day (d)"},
   };
   for (const TSentenceCase& row : english) {
     SCOPED_TRACE(row.Text);
+    if (row.NeedsDictionary && !HaveDictionaries()) continue;
     const std::optional<TSentence> sentence = ReadSentence(englishIndex, QString::fromUtf8(row.Text));
     ASSERT_TRUE(sentence.has_value());
     const TUnitPair& pair = sentence->Reading.Choice.Pair;

@@ -19,9 +19,8 @@ QString Translated(const char* context, const char* text) {
   return QCoreApplication::translate(context, text);
 }
 
-std::unique_ptr<QSettings> State() {
-  auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                              QStringLiteral("Korvel"), QStringLiteral("Velmora"));
+std::unique_ptr<QSettings> State(const TIsolatedFolders& folders) {
+  auto settings = folders.Store();
   settings->beginGroup(SavedStateKey());
   return settings;
 }
@@ -53,7 +52,7 @@ class LanguageTest : public QObject {
     TIsolatedFolders folders;
     QCOMPARE(SavedLanguage(), TLanguage::System);
     SaveLanguage(TLanguage::English);
-    QCOMPARE(State()->value(QStringLiteral("Language")).toString(), QStringLiteral("en"));
+    QCOMPARE(State(folders)->value(QStringLiteral("Language")).toString(), QStringLiteral("en"));
     QCOMPARE(SavedLanguage(), TLanguage::English);
     // Saving the window's state on closing leaves the choice alone.
     TCatalogueDocument::WriteState(TCatalogueDocument::ReadState());
@@ -64,9 +63,9 @@ class LanguageTest : public QObject {
 
   void anUnknownOrMistypedValueFollowsTheSystem() {
     TIsolatedFolders folders;
-    State()->setValue(QStringLiteral("Language"), QStringLiteral("xx"));
+    State(folders)->setValue(QStringLiteral("Language"), QStringLiteral("xx"));
     QCOMPARE(SavedLanguage(), TLanguage::System);
-    State()->setValue(QStringLiteral("Language"), 7);
+    State(folders)->setValue(QStringLiteral("Language"), 7);
     QCOMPARE(SavedLanguage(), TLanguage::System);
   }
 

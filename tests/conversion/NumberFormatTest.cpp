@@ -28,6 +28,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest,
                                          TReadCase{"1,5", std::nullopt}, TReadCase{"TRUE", std::nullopt},
                                          TReadCase{"1e5000", std::nullopt}));
 
+// Texts whose nearest extended value a reading through double, or one that rounds twice, misses by a bit;
+// the compiler's own reading of the same literal is the answer.
+INSTANTIATE_TEST_SUITE_P(
+    ExactlyRounded, ReadNumberTest,
+    testing::Values(TReadCase{"9007199254740993", 9007199254740993.0L},
+                    TReadCase{"18446744073709551617", 18446744073709551617.0L},
+                    TReadCase{"18446744073709551619", 18446744073709551619.0L},
+                    TReadCase{"0.30000000000000000001", 0.30000000000000000001L},
+                    TReadCase{"-2.7182818284590452353602874713527", -2.7182818284590452353602874713527L},
+                    TReadCase{"1.189731495357231765021e4932", 1.189731495357231765021e4932L},
+                    TReadCase{"1.18973149535723176505e4932", 1.18973149535723176505e4932L},
+                    TReadCase{"1.18973149535723176506e4932", std::nullopt},
+                    TReadCase{"3.3621031431120935063e-4932", 3.3621031431120935063e-4932L},
+                    TReadCase{"3.6451995318824746025e-4951", 3.6451995318824746025e-4951L},
+                    TReadCase{"5.4677992978237119038e-4951", 5.4677992978237119038e-4951L},
+                    TReadCase{"5.4677992978237119037e-4951", 5.4677992978237119037e-4951L},
+                    TReadCase{"1.8225997659412373013e-4951", 1.8225997659412373013e-4951L},
+                    TReadCase{"1.8225997659412373012e-4951", 0.0L},
+                    TReadCase{"0.000000000000000000000000000000000000000000000000000001e-4897", 0.0L}));
+
 struct TFormatCase {
   long double Value;
   int Decimals;  // below 0 for the general format

@@ -37,8 +37,7 @@ class TAppFixture {
 
   // The saved state's key as the program keeps it.
   std::unique_ptr<QSettings> State() const {
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                QStringLiteral("Korvel"), QStringLiteral("Velmora"));
+    auto settings = Folders.Store();
     settings->beginGroup(SavedStateKey());
     return settings;
   }

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include "tests/support/OwnRegistry.h"
+
 class TIsolatedFolders {
  public:
   TIsolatedFolders() {
@@ -16,11 +18,15 @@ class TIsolatedFolders {
     // The settings' folder is looked up once per process; each test gets its own all the same.
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
       QSettings::setPath(format, QSettings::UserScope, Root.filePath(QStringLiteral("settings")));
+    Registry.Enter();
   }
 
   QString Path() const { return Root.path(); }
   QString FilePath(const QString& name) const { return Root.filePath(name); }
+  // The program's store of settings, with the saved state's key below it.
+  std::unique_ptr<QSettings> Store() const { return Registry.Store(); }
 
  private:
   QTemporaryDir Root;
+  TOwnRegistry Registry{Root.filePath(QStringLiteral("XDG_DATA_HOME"))};
 };
