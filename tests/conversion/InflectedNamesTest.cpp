@@ -183,7 +183,7 @@ TEST(InflectedNamesTest, SentencesWithLinkingWordsReadTheirValueAndUnits) {
       {"100 °F to °C", "100", "degree Fahrenheit (°F)", "degree Celsius (°C)"},
       {"5 km in metres", "5", "kilometre (km)", "metre (m)", true},
       {"3 feet as cm", "3", "foot (ft)", "centimetre (cm)"},
-      {"2 weeks in days", "2", "week", "day (d)"},
+      {"2 weeks in days", "2", "week", "day (d)", true},
   };
   for (const TSentenceCase& row : english) {
     SCOPED_TRACE(row.Text);

@@ -211,7 +211,10 @@ void RatesUpdateTest::answers() {
   QFETCH(bool, updated);
   TLocalHttpServer server(answer, hang);
   TCatalogueDocument document;
-  QCOMPARE(Update(document, server.Url(), {std::chrono::milliseconds(300)}), message);
+  // A server that never finishes is given 0.3 s; one that answers, time enough on a busy machine (under
+  // Wine one answer alone may take longer than 0.3 s).
+  const std::chrono::milliseconds timeout(hang ? 300 : 10000);
+  QCOMPARE(Update(document, server.Url(), {timeout}), message);
   QVERIFY(server.Requests() > 0);
   QCOMPARE(document.Modified(), updated);
   if (!updated) {
