@@ -40,7 +40,7 @@ std::optional<QString> TLineEditor::Read(const QString& prompt, const QStringLis
 
 #include <editline/readline.h>
 
-#include "conversion/UnitSearch.h"
+#include "catalogue/UnitSearch.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "conversion/AtomicWrite.h"
-#include "conversion/FileError.h"
+#include "catalogue/AtomicWrite.h"
+#include "catalogue/FileError.h"
 
 namespace {
 
