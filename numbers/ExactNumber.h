@@ -6,10 +6,8 @@
 
 #include <string>
 
+#include "numbers/NearestExtended.h"
 #include "numbers/NumberFormat.h"
-
-// The nearest extended-precision value: infinite beyond the range, rounded to half-even.
-long double Approximated(const mpq_class& value);
 
 // The first `count` significant digits, cut off, not rounded: rounding them half away from zero at any
 // earlier digit rounds the value itself.

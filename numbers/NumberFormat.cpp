@@ -1,7 +1,7 @@
 #include "numbers/NumberFormat.h"
 
 #include "engine/Chars.h"
-#include "numbers/ExactNumber.h"
+#include "numbers/NearestExtended.h"
 
 #include <algorithm>
 #include <cmath>
