@@ -95,9 +95,20 @@ void THelpWindow::ShowTopic(int helpContext) {
 
 void THelpWindow::ShowPage(const QUrl& page) {
   FBrowser->setSource(page);
+  if (!isVisible()) PlaceOnScreen();
   show();
   raise();
   activateWindow();
+}
+
+// Over the window it helps with, and wholly on the screen: a window manager may put it partly off a small
+// one, its buttons out of reach.
+void THelpWindow::PlaceOnScreen() {
+  const QRect available = screen()->availableGeometry();
+  QRect framed(QPoint(), size().grownBy(FrameMarginsOf(*this)));
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  framed.moveCenter(owner != nullptr ? owner->frameGeometry().center() : available.center());
+  move(PlacedWithin(framed, available).topLeft());
 }
 
 QUrl THelpWindow::CurrentPage() const {

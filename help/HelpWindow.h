@@ -43,5 +43,7 @@ class THelpWindow : public QWidget {
   QUrl CurrentPage() const;
 
  private:
+  void PlaceOnScreen();
+
   QTextBrowser* FBrowser;
 };

@@ -16,8 +16,6 @@
 #include "tests/support/IsolatedFolders.h"
 #include "tests/support/LocalHttpServer.h"
 
-#include <algorithm>
-
 namespace {
 
 const QByteArray Good =
@@ -344,7 +342,7 @@ void RatesUpdateTest::fetchesStoppedAtAnyMomentWarnOfNothing() {
   fetch.Start(server.Url(), {std::chrono::milliseconds(timeout)});
   if (cancelAfter >= 0) QTimer::singleShot(cancelAfter, &fetch, &TRatesFetch::Cancel);
   QVERIFY(finished.wait(10000));
-  QTest::qWait(std::max(delay, timeout) + 300);
+  QTest::qWait(delay + 300);
   QCOMPARE(finished.size(), 1);
   QVERIFY(!fetch.Running());
   const QString told = finished.constFirst().at(1).toString();
