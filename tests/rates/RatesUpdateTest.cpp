@@ -134,6 +134,7 @@ class RatesUpdateTest : public QObject {
   void mutatedAnswersNeverHarmTheCatalogue();
   void fetchesStoppedAtAnyMomentWarnOfNothing_data();
   void fetchesStoppedAtAnyMomentWarnOfNothing();
+  void aFetchGoneWhileRunningWarnsOfNothing();
 
  private:
   // Runs one update of a document holding Before; the message it gave.
@@ -356,6 +357,23 @@ void RatesUpdateTest::fetchesStoppedAtAnyMomentWarnOfNothing() {
   QVERIFY(finished.wait(10000));
   QCOMPARE(finished.size(), 2);
   QCOMPARE(finished.constLast().at(0).toByteArray(), Good);
+}
+
+// The window closed while a download runs: the fetch goes with it, at any moment of the download, and its
+// reply with it, with nothing left to report later.
+void RatesUpdateTest::aFetchGoneWhileRunningWarnsOfNothing() {
+  TLocalHttpServer server(TLocalHttpServer::Answer(Good), false, std::chrono::milliseconds(100));
+  for (const int after : {0, 50, 100, 110, 150}) {
+    {
+      TRatesFetch fetch;
+      QSignalSpy finished(&fetch, &TRatesFetch::Finished);
+      fetch.Start(server.Url());
+      QTest::qWait(after);
+      QCOMPARE(fetch.Running(), finished.isEmpty());
+    }
+    QTest::qWait(300);
+  }
+  QVERIFY(server.Requests() > 0);
 }
 
 QTEST_GUILESS_MAIN(RatesUpdateTest)
