@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 #include "conversion/UnitDefinition.h"
 #include "currency/CurrencyRates.h"
@@ -131,6 +132,9 @@ class RatesUpdateTest : public QObject {
   void addressWithoutHttps();
   void oldRatesSayTheirAge();
   void mutatedAnswersNeverHarmTheCatalogue();
+  void fetchesStoppedAtAnyMomentWarnOfNothing_data();
+  void fetchesStoppedAtAnyMomentWarnOfNothing();
+  void aFetchGoneWhileRunningWarnsOfNothing();
 
  private:
   // Runs one update of a document holding Before; the message it gave.
@@ -287,6 +291,89 @@ void RatesUpdateTest::mutatedAnswersNeverHarmTheCatalogue() {
   QVERIFY2(harmed.isEmpty(), qPrintable(harmed.join('\n')));
   // The run means something only when both kinds of answer came.
   QVERIFY(accepted > 0 && refused > 0);
+}
+
+void RatesUpdateTest::fetchesStoppedAtAnyMomentWarnOfNothing_data() {
+  QTest::addColumn<QByteArray>("answer");
+  QTest::addColumn<bool>("hang");
+  QTest::addColumn<int>("delay");
+  QTest::addColumn<int>("timeout");
+  QTest::addColumn<int>("cancelAfter");
+  QTest::addColumn<QString>("fault");
+
+  const QByteArray good = TLocalHttpServer::Answer(Good);
+  const QString cancelled = QStringLiteral("Aktualizace kurzů ČNB byla zrušena.");
+  const QString anyFault = QStringLiteral("Kurzy ČNB nelze stáhnout");
+  QTest::newRow("answer after the time limit")
+      << good << false << 300 << 200 << -1
+      << "Kurzy ČNB nelze stáhnout: server 127.0.0.1 neodpověděl do 0.2 s.";
+  QTest::newRow("answer at the time limit") << good << false << 200 << 200 << -1 << QString();
+  QTest::newRow("cancelled before the answer") << good << false << 300 << 5000 << 100 << cancelled;
+  QTest::newRow("cancelled as the answer comes") << good << false << 100 << 5000 << 100 << QString();
+  QTest::newRow("cancelled in an endless body")
+      << TLocalHttpServer::Answer(Good.first(20), 200, Good.size()) << true << 0 << 5000 << 150 << cancelled;
+  QTest::newRow("error status, closed within its body")
+      << TLocalHttpServer::Answer("Service", 500, 100) << false << 0 << 5000 << -1 << anyFault;
+  QTest::newRow("error status, endless body")
+      << TLocalHttpServer::Answer("Service", 500, 100) << true << 0 << 300 << -1 << anyFault;
+  QTest::newRow("error status, cancelled in its body")
+      << TLocalHttpServer::Answer("Service", 500, 100) << true << 0 << 5000 << 150 << cancelled;
+  QTest::newRow("redirected to another scheme")
+      << QByteArray("HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/kurzy\r\nContent-Length: 0\r\n\r\n")
+      << false << 0 << 5000 << -1 << anyFault;
+  QTest::newRow("not HTTP") << QByteArray("HELLO\r\n\r\n") << false << 0 << 5000 << -1 << anyFault;
+  QTest::newRow("too long, told in advance, endless")
+      << TLocalHttpServer::Answer(Good.first(20), 200, 2 * 1024 * 1024) << true << 0 << 5000 << -1
+      << anyFault;
+}
+
+// A download stopped by the time limit, by Cancel or by a fault of the answer, at any moment of it: one
+// Finished with the fault, and nothing more from the reply, also what the network thread still had on its
+// way (Qt warns of a fault reported twice). The same fetch then serves again.
+void RatesUpdateTest::fetchesStoppedAtAnyMomentWarnOfNothing() {
+  QFETCH(QByteArray, answer);
+  QFETCH(bool, hang);
+  QFETCH(int, delay);
+  QFETCH(int, timeout);
+  QFETCH(int, cancelAfter);
+  QFETCH(QString, fault);
+  TLocalHttpServer server(answer, hang, std::chrono::milliseconds(delay));
+  TRatesFetch fetch;
+  QSignalSpy finished(&fetch, &TRatesFetch::Finished);
+  fetch.Start(server.Url(), {std::chrono::milliseconds(timeout)});
+  if (cancelAfter >= 0) QTimer::singleShot(cancelAfter, &fetch, &TRatesFetch::Cancel);
+  QVERIFY(finished.wait(10000));
+  QTest::qWait(delay + 300);
+  QCOMPARE(finished.size(), 1);
+  QVERIFY(!fetch.Running());
+  const QString told = finished.constFirst().at(1).toString();
+  QVERIFY2(told.startsWith(fault), qPrintable(told));
+  // Where the answer and the end race, either may win; the body comes whole or not at all.
+  const QByteArray body = finished.constFirst().at(0).toByteArray();
+  QVERIFY2(told.isEmpty() ? body == Good : body.isEmpty(), qPrintable(told));
+
+  TLocalHttpServer again(TLocalHttpServer::Answer(Good));
+  fetch.Start(again.Url());
+  QVERIFY(finished.wait(10000));
+  QCOMPARE(finished.size(), 2);
+  QCOMPARE(finished.constLast().at(0).toByteArray(), Good);
+}
+
+// The window closed while a download runs: the fetch goes with it, at any moment of the download, and its
+// reply with it, with nothing left to report later.
+void RatesUpdateTest::aFetchGoneWhileRunningWarnsOfNothing() {
+  TLocalHttpServer server(TLocalHttpServer::Answer(Good), false, std::chrono::milliseconds(100));
+  for (const int after : {0, 50, 100, 110, 150}) {
+    {
+      TRatesFetch fetch;
+      QSignalSpy finished(&fetch, &TRatesFetch::Finished);
+      fetch.Start(server.Url());
+      QTest::qWait(after);
+      QCOMPARE(fetch.Running(), finished.isEmpty());
+    }
+    QTest::qWait(300);
+  }
+  QVERIFY(server.Requests() > 0);
 }
 
 QTEST_GUILESS_MAIN(RatesUpdateTest)
