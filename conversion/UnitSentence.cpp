@@ -2,6 +2,10 @@
 
 #include "conversion/Evaluation.h"
 
+#include <QRegularExpression>
+
+#include <tuple>
+
 namespace {
 
 // The words that stand between the value's unit and the unit to convert to, and mean only "into".
@@ -54,6 +58,18 @@ std::optional<TReading> ReadUnitWords(const TUnitIndex& index, const QStringList
   return std::nullopt;
 }
 
+std::pair<QString, QStringList> WithDigitGroups(const QString& value, const QStringList& words,
+                                                qsizetype keep) {
+  static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}( [0-9]{3})*$"));
+  static const QRegularExpression group(QStringLiteral("^[0-9]{3}([.,][0-9]*)?$"));
+  QString joined = value;
+  qsizetype taken = 0;
+  while (words.size() - taken > keep && grouped.match(joined).hasMatch() &&
+         group.match(words[taken]).hasMatch())
+    joined += u' ' + words[taken++];
+  return {joined, words.sliced(taken)};
+}
+
 bool IsQuestion(const QStringList& words) {
   const qsizetype has = words.indexOf(QStringLiteral("má"));
   return words.size() >= 4 && words.constFirst().compare(QStringLiteral("kolik"), Qt::CaseInsensitive) == 0 &&
@@ -66,8 +82,9 @@ std::optional<TSentence> ReadSentence(const TUnitIndex& index, const QString& te
   if (IsQuestion(words)) {
     const qsizetype has = words.indexOf(QStringLiteral("má"));
     QStringList from = words.sliced(has + 1);
-    const QString input =
-        from.size() > 1 && GivesNumber(from.constFirst()) ? from.takeFirst() : QStringLiteral("1");
+    QString input = QStringLiteral("1");
+    if (from.size() > 1 && GivesNumber(from.constFirst()))
+      std::tie(input, from) = WithDigitGroups(from.constFirst(), from.sliced(1), 1);
     const QStringList to = words.sliced(1, has - 1);
     const QList<TUnitMatch> fromUnits = index.Candidates(from.join(u' '));
     const std::optional<TUnitChoice> choice = BestUnitPair(fromUnits, index.Candidates(to.join(u' ')));
@@ -75,7 +92,8 @@ std::optional<TSentence> ReadSentence(const TUnitIndex& index, const QString& te
     return TSentence{input, {from.join(u' '), to.join(u' '), -1, *choice}};
   }
   if (words.size() < 3 || !GivesNumber(words.constFirst())) return std::nullopt;
-  std::optional<TReading> reading = ReadUnitWords(index, words.sliced(1));
+  const auto [input, unitWords] = WithDigitGroups(words.constFirst(), words.sliced(1), 2);
+  std::optional<TReading> reading = ReadUnitWords(index, unitWords);
   if (!reading) return std::nullopt;
-  return TSentence{words.constFirst(), *reading};
+  return TSentence{input, *reading};
 }
