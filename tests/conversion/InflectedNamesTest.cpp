@@ -118,6 +118,10 @@ TEST(InflectedNamesTest, EnglishFormsAndCzechNamesFindTheUnitInTheEnglishCatalog
       {"týden", "week", false},
       {"týdnů", "week", false},
       {"uzel", "knot (kn)", false},
+      // American spellings of the British names.
+      {"liters", "litre (l, L)", true},
+      {"meter", "metre (m)", true},
+      {"kilometers", "kilometre (km)", true},
   };
   for (const TFormCase& row : table) {
     SCOPED_TRACE(row.Typed);
@@ -164,6 +168,11 @@ TEST(InflectedNamesTest, SentencesWithLinkingWordsReadTheirValueAndUnits) {
       {"kolik metrů má 3 míle", "3", "míle (anglická, mi)", "metr (m)"},
       {"2,5 km in", "2,5", "kilometr (km)", "palec, coul (in)"},
       {"10 kilometr na litr mpg", "10", "kilometr na litr (km/l)", "míle na galon (US, mpg)"},
+      // Digit groups, with an ordinary or a no-break space, belong to the value.
+      {"1 000 km na m", "1 000", "kilometr (km)", "metr (m)"},
+      {"1\u00A0000 km m", "1 000", "kilometr (km)", "metr (m)"},
+      {"12 345 678,5 m km", "12 345 678,5", "metr (m)", "kilometr (km)"},
+      {"kolik metrů má 1 000 km", "1 000", "kilometr (km)", "metr (m)"},
   };
   for (const TSentenceCase& row : czech) {
     SCOPED_TRACE(row.Text);
@@ -215,6 +224,12 @@ TEST(InflectedNamesTest, TheLocaleDecidesWhichUnitAWordMeans) {
       {"en_US", "pint", "pinta (US, tekutá)"},
       {"en_US", "gallon", "galon (US, gal)"},
       {"en_US", "kcal", "kilokalorie (IT, kcal)"},
+      // The plural of "bar" starts "barye", a unit of its own.
+      {"cs_CZ", "bary", "bar"},
+      {"cs_CZ", "barech", "bar"},
+      {"en_GB", "tablespoon", "polévková lžíce (metrická, 15 ml)"},
+      {"en_GB", "tablespoons", "polévková lžíce (metrická, 15 ml)"},
+      {"en_GB", "teaspoon", "čajová lžička (metrická, 5 ml)"},
   };
   for (const TLocaleCase& row : table) {
     SCOPED_TRACE(std::string(row.Locale) + " " + row.Typed);
