@@ -71,21 +71,41 @@ std::pair<QString, QStringList> WithDigitGroups(const QString& value, const QStr
 }
 
 bool IsQuestion(const QStringList& words) {
-  const qsizetype has = words.indexOf(QStringLiteral("má"));
-  return words.size() >= 4 && words.constFirst().compare(QStringLiteral("kolik"), Qt::CaseInsensitive) == 0 &&
-         has >= 2 && has + 1 < words.size();
+  return Question(words).has_value();
+}
+
+std::optional<TQuestion> Question(const QStringList& words) {
+  const auto is = [&](qsizetype at, const char* word) {
+    return words[at].compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+  };
+  // "kolik minut má den"
+  if (words.size() >= 4 && is(0, "kolik")) {
+    const qsizetype has = words.indexOf(QStringLiteral("má"));
+    if (has >= 2 && has + 1 < words.size()) return TQuestion{words.sliced(1, has - 1), words.sliced(has + 1)};
+  }
+  // "how many minutes [are] in a day"
+  if (words.size() >= 5 && is(0, "how") && is(1, "many")) {
+    qsizetype in = 3;
+    while (in + 1 < words.size() && !is(in, "in")) ++in;
+    if (in + 1 >= words.size()) return std::nullopt;
+    QStringList to = words.sliced(2, in - 2);
+    if (to.size() > 1 && (is(in - 1, "are") || is(in - 1, "is"))) to.removeLast();
+    QStringList from = words.sliced(in + 1);
+    if (from.size() > 1 && (is(in + 1, "a") || is(in + 1, "an") || is(in + 1, "one"))) from.removeFirst();
+    return TQuestion{to, from};
+  }
+  return std::nullopt;
 }
 
 std::optional<TSentence> ReadSentence(const TUnitIndex& index, const QString& text) {
   const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
   // "kolik minut má den": how many of the first unit one of the second makes.
-  if (IsQuestion(words)) {
-    const qsizetype has = words.indexOf(QStringLiteral("má"));
-    QStringList from = words.sliced(has + 1);
+  if (const std::optional<TQuestion> question = Question(words)) {
+    QStringList from = question->From;
     QString input = QStringLiteral("1");
     if (from.size() > 1 && GivesNumber(from.constFirst()))
       std::tie(input, from) = WithDigitGroups(from.constFirst(), from.sliced(1), 1);
-    const QStringList to = words.sliced(1, has - 1);
+    const QStringList& to = question->To;
     const QList<TUnitMatch> fromUnits = index.Candidates(from.join(u' '));
     const std::optional<TUnitChoice> choice = BestUnitPair(fromUnits, index.Candidates(to.join(u' ')));
     if (!choice) return std::nullopt;

@@ -42,10 +42,16 @@ bool GivesNumber(const QString& input);
 std::pair<QString, QStringList> WithDigitGroups(const QString& value, const QStringList& words,
                                                 qsizetype keep);
 
-// True for a question whose value is not its first word: "kolik TO má [VALUE] FROM".
+// A question whose value is not its first word: "kolik TO má [VALUE] FROM", "how many TO [are] in
+// [a|an|one|VALUE] FROM"; the words of TO, and of FROM with its value.
+struct TQuestion {
+  QStringList To;
+  QStringList From;
+};
+std::optional<TQuestion> Question(const QStringList& words);
 bool IsQuestion(const QStringList& words);
 
-// "VALUE FROM [linking word] TO", or "kolik TO má [VALUE] FROM" (the value 1 when none is written). The
+// "VALUE FROM [linking word] TO", or a question (the value 1 when none is written). The
 // value is the first word when it gives a number, with the digit groups that follow it ("1 000"); none
 // when the text is no such sentence.
 std::optional<TSentence> ReadSentence(const TUnitIndex& index, const QString& text);

@@ -188,6 +188,9 @@ TEST(InflectedNamesTest, SentencesWithLinkingWordsReadTheirValueAndUnits) {
       {"5 km in metres", "5", "kilometre (km)", "metre (m)"},
       {"3 feet as cm", "3", "foot (ft)", "centimetre (cm)"},
       {"2 weeks in days", "2", "week", "day (d)"},
+      {"how many minutes in a day", "1", "day (d)", "minute (min)"},
+      {"How many days are in 3 weeks", "3", "week", "day (d)"},
+      {"how many cm in one foot", "1", "foot (ft)", "centimetre (cm)"},
   };
   for (const TSentenceCase& row : english) {
     SCOPED_TRACE(row.Text);
@@ -198,7 +201,8 @@ TEST(InflectedNamesTest, SentencesWithLinkingWordsReadTheirValueAndUnits) {
     EXPECT_EQ(UnitName(English(), {pair.Category, pair.From}), QString::fromUtf8(row.From));
     EXPECT_EQ(UnitName(English(), {pair.Category, pair.To}), QString::fromUtf8(row.To));
   }
-  for (const char* text : {"km na m", "5 km", "5", "kolik má den", "hello world again"}) {
+  for (const char* text :
+       {"km na m", "5 km", "5", "kolik má den", "hello world again", "how many in a day"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ReadSentence(czechIndex, QString::fromUtf8(text)).has_value());
   }
