@@ -4,8 +4,8 @@
 
 #include "cli/UnitLookup.h"
 
-#include "conversion/Catalogue.h"
-#include "conversion/UnitSearch.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/UnitSearch.h"
 #include "conversion/UnitSentence.h"
 
 #include <QChar>

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DataFile.h"
 #include "conversion/Converter.h"
-#include "conversion/DataFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "conversion/Converter.h"
 #include "conversion/ErrorLine.h"
-#include "conversion/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 TAllUnitsModel::TAllUnitsModel(QObject* parent) : QAbstractTableModel(parent) {}
 

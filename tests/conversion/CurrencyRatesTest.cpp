@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "CataloguePrinting.h"
-#include "conversion/CurrencyRates.h"
 #include "conversion/FactorLine.h"
+#include "currency/CurrencyRates.h"
 
 namespace {
 
