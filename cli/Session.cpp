@@ -11,7 +11,6 @@
 #include "numbers/TypedNumber.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -46,18 +45,6 @@ QString DefinitionFault(const TDataRec& unit) {
       return CliText(FaultyUnit).arg(Shown(unit.Name), FaultText(error.Fault));
   }
   return {};
-}
-
-// "1 000 km m": the groups of three digits that follow the value's first word belong to it, as long as two
-// words remain for the units.
-std::pair<QString, QStringList> WithDigitGroups(const QString& input, const QStringList& words) {
-  static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}( [0-9]{3})*$"));
-  static const QRegularExpression group(QStringLiteral("^[0-9]{3}([.,][0-9]*)?$"));
-  QString value = input;
-  qsizetype taken = 0;
-  while (words.size() - taken > 2 && grouped.match(value).hasMatch() && group.match(words[taken]).hasMatch())
-    value += u' ' + words[taken++];
-  return {value, words.sliced(taken)};
 }
 
 // Why this value cannot be converted between the two units, whose definitions hold for other values
@@ -126,7 +113,7 @@ TOutcome TSession::ConvertPair(const QString& input, const TUnitChoice& choice) 
 }
 
 TOutcome TSession::ConvertWords(const QString& typed, const QStringList& typedWords) const {
-  const auto [input, words] = WithDigitGroups(typed, typedWords);
+  const auto [input, words] = WithDigitGroups(typed, typedWords, 2);
   if (words.isEmpty()) return {esUsage, CliText(FewWords), {}};
   if (words.size() == 1)
     return {esUsage, CliText(NoTarget).arg(Shown(input + u' ' + words.constFirst())), {}};

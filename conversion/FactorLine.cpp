@@ -149,8 +149,9 @@ QString FactorLine(const TGroupRec& category, qsizetype in, qsizetype out, QChar
   const TDataRec& from = category.Units[in];
   const TDataRec& to = category.Units[out];
   QString line = FactorLine(from, to, separator);
-  const std::optional<TRatesNote> rates = RatesNoteOf(category);
-  if (!line.isEmpty() && rates && IsCurrencyUnit(from) && IsCurrencyUnit(to))
+  if (line.isEmpty() || !IsCurrencyUnit(from) || !IsCurrencyUnit(to)) return line;
+  // The factor is as old as the older of the two rates.
+  if (const std::optional<TRatesNote> rates = RatesNoteOf(category, from, to))
     line += QStringLiteral(" · ") + RatesDateNote(*rates, today);
   return line;
 }

@@ -2,11 +2,13 @@
 // updated exactly or not touched at all.
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
+#include "catalogue/SymbolClashes.h"
 #include "conversion/UnitDefinition.h"
 #include "currency/CurrencyRates.h"
 #include "document/CatalogueDocument.h"
@@ -24,6 +26,14 @@ const QByteArray Good =
 
 const TGroups Before{{"Délka", {{"metr (m)", "1"}}},
                      {"Měny", {{"koruna česká (Kč, CZK)", "1"}, {"euro (€, EUR)", "24.5"}}}};
+
+// A catalogue an earlier update left: a currency that today's fixing lacks (HRK), and a unit of another
+// category whose symbol has a currency code's shape (BTU).
+const TGroups Previous{
+    {"Energie", {{"joule (J)", "1"}, {"britská tepelná jednotka (BTU)", "1055.05585262"}}},
+    {"Měny",
+     {{"koruna česká (Kč, CZK)", "1"}, {"euro (€, EUR)", "24.5"}, {"chorvatská kuna (HRK)", "3.2"}},
+     {"Kurzy ČNB 01.12.2026 #232, zdroj https://old.example.org"}}};
 
 QByteArray Oversized() {
   return Good + QByteArray(1024 * 1024, ' ');
@@ -98,8 +108,9 @@ QByteArray Mutated(QByteArray text, QRandomGenerator& random) {
   }
 }
 
-// What an update must never leave: a definition that gives no positive number, a name saving would lose.
-QStringList Harm(const TGroups& groups) {
+// What an update must never leave: a definition that gives no positive number, a name saving would lose,
+// a symbol two units share, a currency dated by a fixing that did not give its rate.
+QStringList Harm(const TGroups& groups, const QByteArray& answer) {
   QStringList harm;
   for (const TGroupRec& group : groups)
     for (const TDataRec& unit : group.Units) try {
@@ -115,6 +126,19 @@ QStringList Harm(const TGroups& groups) {
         harm << unit.Name + "=" + unit.Value + ": " + error.what();
       }
   if (!NameFaults(groups).isEmpty()) harm << QStringLiteral("a name that saving loses");
+  for (const TSymbolClash& clash : SymbolClashes(groups))
+    harm << clash.Unit + " shares " + clash.Symbol + " with " + clash.FirstUnit;
+  const TCnbRates fixing = ParseCnbRates(answer);
+  QSet<QString> fixed;
+  for (const TCnbRate& rate : fixing.Rates) fixed.insert(rate.Code);
+  const TGroupRec& currencies = groups[CurrencyCategory(groups)];
+  for (const TDataRec& unit : currencies.Units) {
+    const QString code = CurrencyCode(unit);
+    if (code.isEmpty() || code == "CZK") continue;
+    const QDate day = RatesNoteOf(currencies, unit, unit)->Date;
+    if (day != (fixed.contains(code) ? fixing.Date : QDate(2026, 12, 1)))
+      harm << unit.Name + " dated " + day.toString(Qt::ISODate);
+  }
   return harm;
 }
 
@@ -138,13 +162,15 @@ class RatesUpdateTest : public QObject {
 
  private:
   // Runs one update of a document holding Before; the message it gave.
-  QString Update(TCatalogueDocument& document, const QString& address, TFetchLimits limits = {});
+  QString Update(TCatalogueDocument& document, const QString& address, TFetchLimits limits = {},
+                 const TGroups& start = Before);
 
   TIsolatedFolders Folders;
 };
 
-QString RatesUpdateTest::Update(TCatalogueDocument& document, const QString& address, TFetchLimits limits) {
-  document.SetGroups(Before);
+QString RatesUpdateTest::Update(TCatalogueDocument& document, const QString& address, TFetchLimits limits,
+                                const TGroups& start) {
+  document.SetGroups(start);
   document.SetFileName(Folders.FilePath("Velmora.dat"), false);
   TRatesUpdate update(document);
   QSignalSpy done(&update, &TRatesUpdate::Done);
@@ -263,7 +289,8 @@ void RatesUpdateTest::oldRatesSayTheirAge() {
 
 // Hundreds of damaged answers from a server on the loopback address, each put to an update of a catalogue:
 // each is taken whole or refused whole, and no catalogue an update leaves has a definition that gives no
-// number or a name that saving would lose. The counts are printed.
+// number, a name that saving would lose, a symbol two units share or a currency dated by a fixing that
+// lacked it. The counts are printed.
 void RatesUpdateTest::mutatedAnswersNeverHarmTheCatalogue() {
   QRandomGenerator random(29);
   const QByteArray fixing = FullFixing();
@@ -276,14 +303,14 @@ void RatesUpdateTest::mutatedAnswersNeverHarmTheCatalogue() {
     for (int damage = random.bounded(1, 4); damage > 0; --damage) answer = Mutated(answer, random);
     TLocalHttpServer server(TLocalHttpServer::Answer(answer));
     TCatalogueDocument document;
-    Update(document, server.Url(), {std::chrono::milliseconds(2000)});
+    Update(document, server.Url(), {std::chrono::milliseconds(2000)}, Previous);
     if (!document.Modified()) {
       ++refused;
-      QCOMPARE(document.Groups(), Before);
+      QCOMPARE(document.Groups(), Previous);
       continue;
     }
     ++accepted;
-    if (const QStringList harm = Harm(document.Groups()); !harm.isEmpty())
+    if (const QStringList harm = Harm(document.Groups(), answer); !harm.isEmpty())
       harmed << QString("variant %1: %2").arg(variant).arg(harm.join("; "));
   }
   qInfo() << Variants << "mutated answers:" << accepted << "accepted," << refused << "refused,"

@@ -309,6 +309,13 @@ class FindingAidsTest : public QObject {
     QCOMPARE(Label("lbIn"), QStringLiteral("míle (anglická, mi)"));
     QCOMPARE(Label("lbOut"), QStringLiteral("metr (m)"));
     QCOMPARE(Output(), QStringLiteral("4828,032"));
+    // Grouped thousands are one value, not a unit's name.
+    field.clear();
+    field.setText(QStringLiteral("1 000 km na m"));
+    QCOMPARE(Label("lbIn"), QStringLiteral("kilometr (km)"));
+    QCOMPARE(Label("lbOut"), QStringLiteral("metr (m)"));
+    QCOMPARE(Input().text(), QStringLiteral("1 000"));
+    QCOMPARE(Output(), QStringLiteral("1000000"));
   }
 
   void swapExchangesTheUnitsAndConverts() {
