@@ -47,6 +47,18 @@ void RunConversionOfIrrationalFactors(benchmark::State& state) {
 }
 BENCHMARK(RunConversionOfIrrationalFactors);
 
+// The all-units view: the input in every unit of a category of the catalogue's size, one run per row
+// as the view asks for its rows, one formula among ten factors.
+void AllUnitsRows(benchmark::State& state) {
+  const TGroups category = Generated(100);
+  const int rows = static_cast<int>(category[0].Units.size());
+  for (auto _ : state)
+    for (int row = 0; row < rows; ++row)
+      benchmark::DoNotOptimize(RunConversion(category, 0, 1, row, "2,5", "-", u','));
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(AllUnitsRows);
+
 // The data file benchmarks run at two sizes, counted in units, to show the time linear in the size.
 void AtTwoSizes(benchmark::internal::Benchmark* run) {
   run->Arg(10'000)->Arg(100'000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
