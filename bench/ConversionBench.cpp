@@ -32,18 +32,18 @@ TGroups Generated(int units) {
 }
 
 void RunConversionOfFactors(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 0, 1, 2, "2,5", "-", u','));
+  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 0, 1, 2, "2,5", {std::nullopt, u','}));
 }
 BENCHMARK(RunConversionOfFactors);
 
 void RunConversionOfFormulas(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 1, 1, 2, "100", "2", u','));
+  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 1, 1, 2, "100", {2, u','}));
 }
 BENCHMARK(RunConversionOfFormulas);
 
 // A definition that is no rational number: the engine's value stands.
 void RunConversionOfIrrationalFactors(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 2, 1, 0, "2,5", "-", u','));
+  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 2, 1, 0, "2,5", {std::nullopt, u','}));
 }
 BENCHMARK(RunConversionOfIrrationalFactors);
 
@@ -54,7 +54,7 @@ void AllUnitsRows(benchmark::State& state) {
   const int rows = static_cast<int>(category[0].Units.size());
   for (auto _ : state)
     for (int row = 0; row < rows; ++row)
-      benchmark::DoNotOptimize(RunConversion(category, 0, 1, row, "2,5", "-", u','));
+      benchmark::DoNotOptimize(RunConversion(category, 0, 1, row, "2,5", {std::nullopt, u','}));
   state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(AllUnitsRows);

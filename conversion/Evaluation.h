@@ -11,6 +11,8 @@
 #include <exception>
 #include <optional>
 
+#include "engine/ExpEval.h"
+
 // Why an expression gives no number, in terms each front end words in its own language.
 struct TEvaluationFault {
   enum class TKind {
@@ -46,9 +48,6 @@ QString NormalizeNumber(const QString& text, QChar separator);
 
 // The number the expression gives; EEvaluation when it gives none.
 TNumber EvaluateNumber(const QString& expression);
-// The same for an expression that the engine reads with a number written as it can, and that
-// `exactExpression` writes exactly; with no exact expression the number is the engine's.
-TNumber EvaluateNumber(const QString& expression, const std::optional<QString>& exactExpression);
 
 // The arithmetic of a conversion: exact when both numbers are, else in extended precision with the
 // engine's faults (a division by zero, an overflow).
@@ -62,3 +61,24 @@ QString NamedCharacter(const QString& character);
 // The fault in the user's words: the engine's message, or a translated sentence for what the engine does not
 // report itself.
 QString Described(const TEvaluationFault& fault);
+
+// The steps by which a text becomes the engine's number, for a text read once and a formula built once
+// and read for many values (UnitDefinition.h).
+
+// The engine's text of a normalised expression; EEvaluation (Unencodable) when the code page cannot hold it.
+QByteArray Encoded(const QString& normalised);
+
+// The engine's tree of the text; EEvaluation (DoesNotBuild) when it does not build.
+IValueRef Built(const QByteArray& bytes, const QString& normalised, const TIdentifierFunction& resolver = {});
+
+// An Integer operation of the read wrapped: its true value is not the one read.
+struct TWrapped {};
+
+// The value as the engine computes it: floats and integers as they are, any other kind through its text,
+// which must read as a number. EEvaluation (Fails, NotANumber) when it gives none, TWrapped when an
+// Integer operation wrapped on the way.
+long double EngineValue(const IValue& value, const QString& normalised);
+
+// The true value of an expression whose Integer arithmetic wrapped: the same expression with its integers
+// written as floats, when the engine can compute that; else EEvaluation (Fails, an integer overflow).
+long double ReadAsFloats(const QString& normalised, const TIdentifierFunction& resolver = {});

@@ -1,13 +1,37 @@
 #include "conversion/UnitDefinition.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
+#include "conversion/CodePage.h"
+#include "conversion/ExactExpression.h"
 #include "conversion/ExactNumber.h"
 #include "conversion/NumberFormat.h"
 #include "engine/Chars.h"
 #include "engine/ExpEval.h"
+
+// X as the engine reads it: the value given last, of one kind for the life of the tree.
+class TValueOfX final : public TExpression {
+ public:
+  explicit TValueOfX(TExprType kind) : Kind(kind) {}
+  void Set(double value) { Float = value; }
+  void Set(std::int32_t value) { Integer = value; }
+
+  double AsFloat() const override { return Kind == ttFloat ? Float : TExpression::AsFloat(); }
+  std::int32_t AsInteger() const override { return Kind == ttInteger ? Integer : TExpression::AsInteger(); }
+  TExprType ExprType() const override { return Kind; }
+
+ protected:
+  // The node stands where a literal stood.
+  const char* ClassName() const override { return Kind == ttFloat ? "TFloatLiteral" : "TIntegerLiteral"; }
+
+ private:
+  const TExprType Kind;
+  double Float = 0;
+  std::int32_t Integer = 0;
+};
 
 namespace {
 
@@ -55,21 +79,97 @@ qsizetype TokenEnd(const QString& text, qsizetype start) {
   return i;
 }
 
+using TKind = TEvaluationFault::TKind;
+
+bool IsNameCharacter(QChar c) {
+  return IsIdentifierChar(AsciiOnly(c.unicode()));
+}
+
+// The formula as NormalizeNumber writes it with a number in place of X: without blanks, "," and "." as
+// ".". X stays a name of its own: a blank keeps it apart from a name or number beside it, where a
+// number's digits would have ended a name or begun one.
+QString Normalised(const QString& formula) {
+  const QStringList parts = AroundX(formula);
+  if (parts.size() == 1) return formula.trimmed().isEmpty() ? QString() : NormalizeNumber(formula, u'.');
+  QString result;
+  bool afterX = false;
+  for (qsizetype part = 0; part < parts.size(); ++part) {
+    if (part > 0) {
+      if (!result.isEmpty() && IsNameCharacter(result.back())) result += u' ';
+      result += u'X';
+      afterX = true;
+    }
+    for (const QChar c : parts[part]) {
+      if (c == u' ') continue;
+      if (afterX && IsNameCharacter(c)) result += u' ';
+      afterX = false;
+      result += c == u',' ? QChar(u'.') : c;
+    }
+  }
+  return result;
+}
+
+// X's value as the engine reads its literal: an Integer, or a double; none beyond the range of a double,
+// which the engine refuses as an overflow, as it refuses the literal.
+struct TLiteralOfX {
+  std::optional<std::int32_t> Integer;
+  std::optional<double> Float;
+};
+
+TLiteralOfX LiteralOfX(long double value, bool wholeAsInteger) {
+  const std::string text = EngineText(value, wholeAsInteger);
+  // A minus is an operator of the engine, not a part of the literal behind it.
+  const bool negative = text.front() == '-';
+  const char* const begin = text.data() + (negative ? 1 : 0);
+  const char* const end = text.data() + text.size();
+  if (std::string_view(begin, static_cast<std::size_t>(end - begin)).find_first_of(".E") ==
+      std::string_view::npos) {
+    std::int32_t integer = 0;
+    std::from_chars(begin, end, integer);
+    return {negative ? -integer : integer, std::nullopt};
+  }
+  double read = 0;
+  if (std::from_chars(begin, end, read).ec == std::errc::result_out_of_range) {
+    // Below the smallest double the engine reads 0, beyond the largest it refuses the number.
+    if (std::string_view(begin, static_cast<std::size_t>(end - begin)).find('-') == std::string_view::npos)
+      return {};
+    read = 0;
+  }
+  return {std::nullopt, negative ? -read : read};
+}
+
+// The engine's resolver of names that gives X, and only X, as the node.
+TIdentifierFunction Resolving(const std::shared_ptr<TValueOfX>& x) {
+  return [x](const std::string& name, TParameterListPtr& params) -> IValueRef {
+    if (name != "X" || params) return nullptr;
+    return x;
+  };
+}
+
+EEvaluation WithExpression(const EEvaluation& error, QString expression) {
+  TEvaluationFault fault = error.Fault;
+  fault.Expression = std::move(expression);
+  return EEvaluation(std::move(fault));
+}
+
 }  // namespace
 
-QString Substituted(const QString& formula, const QString& value) {
-  QString result;
-  result.reserve(formula.size() + value.size());
+QStringList AroundX(const QString& formula) {
+  QStringList parts{QString()};
   for (qsizetype start = 0; start < formula.size();) {
     const qsizetype end = TokenEnd(formula, start);
     const QStringView token = QStringView(formula).sliced(start, end - start);
     if (token == u"X" || token == u"x")
-      result += value;
+      parts.append(QString());
     else
-      result += token;
+      parts.back() += token;
     start = end;
   }
-  return result;
+  return parts;
+}
+
+QString Substituted(const QString& formula, const QString& value) {
+  return AroundX(formula).join(value);
 }
 
 QString WithFloatLiterals(const QString& expression) {
@@ -122,18 +222,32 @@ QString WithEngineLiterals(const QString& expression, bool refuseBeyondRange) {
 }
 
 TUnitDefinition::TUnitDefinition(const QString& definition)
-    : FDefinition(definition), FBar(definition.indexOf(u'|')) {}
+    : FDefinition(definition), FBar(definition.indexOf(u'|')) {
+  if (IsFormula()) {
+    FToBase.emplace(FDefinition.first(FBar));
+    FFromBase.emplace(FDefinition.sliced(FBar + 1));
+    return;
+  }
+  try {
+    FFactor = EvaluateNumber(FDefinition);
+  } catch (const EEvaluation& error) {
+    FFactor = error.Fault;
+  }
+}
 
 TNumber TUnitDefinition::Factor() const {
+  if (const TNumber* number = std::get_if<TNumber>(&FFactor)) return *number;
+  if (const TEvaluationFault* fault = std::get_if<TEvaluationFault>(&FFactor)) throw EEvaluation(*fault);
+  // A formula unit read as a factor: its whole text, as it stands.
   return EvaluateNumber(FDefinition);
 }
 
 TNumber TUnitDefinition::ToBase(const TNumber& value) const {
-  return Applied(FDefinition.first(FBar), value, false);
+  return FToBase->Evaluate(value, false);
 }
 
 TNumber TUnitDefinition::FromBase(const TNumber& base, bool wholeAsInteger) const {
-  return Applied(FDefinition.sliced(FBar + 1), base, wholeAsInteger);
+  return FFromBase->Evaluate(base, wholeAsInteger);
 }
 
 TNumber TUnitDefinition::ToBase(const QString& valueText) const {
@@ -144,12 +258,74 @@ TNumber TUnitDefinition::FromBase(const QString& baseText) const {
   return EvaluateNumber(Substituted(FDefinition.sliced(FBar + 1), baseText));
 }
 
-// The engine builds the formula with the value as its number literal, which carries every digit that the
-// engine keeps; an exact value is read from the formula written with it exactly.
-TNumber TUnitDefinition::Applied(const QString& formula, const TNumber& value, bool wholeAsInteger) const {
-  const QString engineText = QString::fromLatin1(EngineText(value.Value, wholeAsInteger));
-  std::optional<QString> exactFormula;
-  if (value.Exact)
-    exactFormula = Substituted(formula, QString::fromLatin1(ExactText(*value.Exact, wholeAsInteger)));
-  return EvaluateNumber(Substituted(formula, engineText), exactFormula);
+std::shared_ptr<const TUnitDefinition> DefinitionOf(const TDataRec& unit) {
+  if (!unit.Definition || unit.Definition->Text() != unit.Value)
+    unit.Definition = std::make_shared<const TUnitDefinition>(unit.Value);
+  return unit.Definition;
+}
+
+TFormula::TFormula(const QString& formula)
+    : FFormula(formula),
+      FNormalised(Normalised(formula)),
+      FEngineText(WithEngineLiterals(FNormalised, false)),
+      FHasX(AroundX(formula).size() > 1) {
+  try {
+    FExactText = Encoded(FNormalised).toStdString();
+  } catch (const EEvaluation& error) {
+    FUnencodable = error.Fault.Detail;
+    return;
+  }
+  FFloatX = Tree(false);
+  FIntegerX = Tree(true);
+}
+
+TFormula::TTree TFormula::Tree(bool integerX) const {
+  TTree tree{std::make_shared<TValueOfX>(integerX ? ttInteger : ttFloat), {}, {}};
+  try {
+    tree.Root = Built(Encoded(FEngineText), FEngineText, Resolving(tree.X));
+  } catch (const EEvaluation& error) {
+    tree.Fault = error.Fault.Detail;
+  }
+  return tree;
+}
+
+QString TFormula::Written(const TNumber& value, bool wholeAsInteger) const {
+  const QString written = Substituted(FFormula, QString::fromLatin1(EngineText(value.Value, wholeAsInteger)));
+  return written.trimmed().isEmpty() ? QString() : NormalizeNumber(written, u'.');
+}
+
+TNumber TFormula::Evaluate(const TNumber& value, bool wholeAsInteger) const {
+  const auto fault = [&](TKind kind, const QString& detail) {
+    return EEvaluation({kind, Written(value, wholeAsInteger), detail});
+  };
+  if (FUnencodable) throw fault(TKind::Unencodable, *FUnencodable);
+  const TLiteralOfX literal = LiteralOfX(value.Value, wholeAsInteger);
+  const TTree& tree = literal.Integer ? FIntegerX : FFloatX;
+  if (tree.Fault) throw fault(TKind::DoesNotBuild, *tree.Fault);
+  if (FHasX && !literal.Integer && !literal.Float)
+    throw fault(TKind::DoesNotBuild, FromCodePage(EOverflow().what()));
+
+  if (value.Exact) {
+    const TExactX x{*value.Exact, wholeAsInteger && FitsInteger(*value.Exact)};
+    if (std::optional<mpq_class> exact = ExactValue(FExactText, x))
+      return {Approximated(*exact), std::move(exact)};
+  }
+  if (literal.Integer)
+    tree.X->Set(*literal.Integer);
+  else
+    tree.X->Set(literal.Float.value_or(0.0));
+  try {
+    return {EngineValue(*tree.Root, QString()), std::nullopt};
+  } catch (const EEvaluation& error) {
+    throw WithExpression(error, Written(value, wholeAsInteger));
+  } catch (const TWrapped&) {
+  }
+  // Integer arithmetic that wrapped is done again in floating point, X among it.
+  const auto floatX = std::make_shared<TValueOfX>(ttFloat);
+  floatX->Set(literal.Integer ? static_cast<double>(*literal.Integer) : literal.Float.value_or(0.0));
+  try {
+    return {ReadAsFloats(FEngineText, Resolving(floatX)), std::nullopt};
+  } catch (const EEvaluation& error) {
+    throw WithExpression(error, WithEngineLiterals(Written(value, wholeAsInteger), false));
+  }
 }

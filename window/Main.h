@@ -23,6 +23,7 @@ class QTimer;
 class TAllUnitsWindow;
 class TAnnouncer;
 struct TConversion;
+struct TResultFormat;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -133,6 +134,8 @@ class TFMain : public QMainWindow {
   void ToggleStar(int unit);
   void ShowStars();
   QChar DecimalSeparator() const;
+  // The decimals box and the decimal separator, as every result is written.
+  TResultFormat ResultFormat() const;
   void ShowResult(const TConversion& conversion);
   void ShowFactorLine(const TGroupRec* category, int in, int out);
   // Between the aids and the saved state.
