@@ -86,27 +86,48 @@ bool IsNameCharacter(QChar c) {
 }
 
 // The formula as NormalizeNumber writes it with a number in place of X: without blanks, "," and "." as
-// ".". X stays a name of its own: a blank keeps it apart from a name or number beside it, where a
-// number's digits would have ended a name or begun one.
-QString Normalised(const QString& formula) {
+// ".". `glued` tells whether that number would touch a name, a number or a "$" beside it ("NOT X" as
+// "NOT5"), or the parenthesis of a call, and so be read as no number of its own.
+QString Normalised(const QString& formula, bool& glued) {
   const QStringList parts = AroundX(formula);
+  glued = false;
   if (parts.size() == 1) return formula.trimmed().isEmpty() ? QString() : NormalizeNumber(formula, u'.');
   QString result;
   bool afterX = false;
   for (qsizetype part = 0; part < parts.size(); ++part) {
     if (part > 0) {
-      if (!result.isEmpty() && IsNameCharacter(result.back())) result += u' ';
+      if (!result.isEmpty() &&
+          (IsNameCharacter(result.back()) || result.back() == u'.' || result.back() == u'$'))
+        glued = true;
       result += u'X';
       afterX = true;
     }
     for (const QChar c : parts[part]) {
       if (c == u' ') continue;
-      if (afterX && IsNameCharacter(c)) result += u' ';
+      if (afterX && (IsNameCharacter(c) || c == u'.' || c == u',' || c == u'(')) glued = true;
       afterX = false;
       result += c == u',' ? QChar(u'.') : c;
     }
   }
   return result;
+}
+
+// The formula with the value's literal written in X's place, and its exact value read from it written
+// with the exact value's text, as the engine reads such a text.
+TNumber ReadWritten(const QString& written, const std::optional<QString>& exactWritten) {
+  const QString normalised = written.trimmed().isEmpty() ? QString() : NormalizeNumber(written, u'.');
+  const QByteArray bytes = Encoded(normalised);
+  const QString engineText = WithEngineLiterals(normalised, false);
+  const IValueRef value = Built(engineText == normalised ? bytes : Encoded(engineText), normalised);
+  if (exactWritten)
+    if (const std::optional<QByteArray> exactBytes = ToCodePageExactly(NormalizeNumber(*exactWritten, u'.')))
+      if (std::optional<mpq_class> exact = ExactValue(exactBytes->toStdString()))
+        return {Approximated(*exact), std::move(exact)};
+  try {
+    return {EngineValue(*value, normalised), std::nullopt};
+  } catch (const TWrapped&) {
+    return {ReadAsFloats(engineText), std::nullopt};
+  }
 }
 
 // X's value as the engine reads its literal: an Integer, or a double; none beyond the range of a double,
@@ -266,9 +287,10 @@ std::shared_ptr<const TUnitDefinition> DefinitionOf(const TDataRec& unit) {
 
 TFormula::TFormula(const QString& formula)
     : FFormula(formula),
-      FNormalised(Normalised(formula)),
+      FNormalised(Normalised(formula, FGlued)),
       FEngineText(WithEngineLiterals(FNormalised, false)),
       FHasX(AroundX(formula).size() > 1) {
+  if (FGlued) return;
   try {
     FExactText = Encoded(FNormalised).toStdString();
   } catch (const EEvaluation& error) {
@@ -294,16 +316,25 @@ QString TFormula::Written(const TNumber& value, bool wholeAsInteger) const {
   return written.trimmed().isEmpty() ? QString() : NormalizeNumber(written, u'.');
 }
 
+TNumber TFormula::ReadAsWritten(const TNumber& value, bool wholeAsInteger) const {
+  std::optional<QString> exactWritten;
+  if (value.Exact)
+    exactWritten = Substituted(FFormula, QString::fromLatin1(ExactText(*value.Exact, wholeAsInteger)));
+  return ReadWritten(Substituted(FFormula, QString::fromLatin1(EngineText(value.Value, wholeAsInteger))),
+                     exactWritten);
+}
+
 TNumber TFormula::Evaluate(const TNumber& value, bool wholeAsInteger) const {
   const auto fault = [&](TKind kind, const QString& detail) {
     return EEvaluation({kind, Written(value, wholeAsInteger), detail});
   };
+  if (FGlued) return ReadAsWritten(value, wholeAsInteger);
   if (FUnencodable) throw fault(TKind::Unencodable, *FUnencodable);
   const TLiteralOfX literal = LiteralOfX(value.Value, wholeAsInteger);
+  // A literal beyond a double is refused where it stands, before or after a fault of the formula.
+  if (FHasX && !literal.Integer && !literal.Float) return ReadAsWritten(value, wholeAsInteger);
   const TTree& tree = literal.Integer ? FIntegerX : FFloatX;
   if (tree.Fault) throw fault(TKind::DoesNotBuild, *tree.Fault);
-  if (FHasX && !literal.Integer && !literal.Float)
-    throw fault(TKind::DoesNotBuild, FromCodePage(EOverflow().what()));
 
   if (value.Exact) {
     const TExactX x{*value.Exact, wholeAsInteger && FitsInteger(*value.Exact)};

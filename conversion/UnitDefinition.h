@@ -14,19 +14,22 @@
 #include "conversion/Catalogue.h"
 #include "conversion/Evaluation.h"
 
-// A formula of a definition, in which X stands for the value: normalised and built by the engine once,
-// then read for every value, which X takes through the engine's resolver of names.
 class TValueOfX;
 
+// A formula of a definition, in which X stands for the value: normalised and built by the engine once,
+// then read for every value, which X takes through the engine's resolver of names.
 class TFormula {
  public:
   explicit TFormula(const QString& formula);
 
-  // The number that the formula gives for the value, exactly as EvaluateNumber gives it for the formula
-  // written with the value's engine literal in place of X (ExactNumber.h), and read exactly from the value's
-  // exact one where there is one; with `wholeAsInteger`, a whole value that an Integer holds is one.
-  // EEvaluation when it gives none. It sets the X of the formula's trees: one thread at a time.
+  // The number that the formula gives for the value, exact where the value and the formula are rational;
+  // with `wholeAsInteger`, a whole value that an Integer holds is one. EEvaluation when it gives none. It
+  // sets the X of the formula's trees: one thread at a time.
   TNumber Evaluate(const TNumber& value, bool wholeAsInteger) const;
+  // The same number, fault for fault, read the long way: the value's engine literal written in X's place
+  // (ExactNumber.h) and the text parsed, its exact value read from the exact literal written in. Evaluate
+  // takes this way where X is no name of its own once blanks are gone, and for a value beyond a double.
+  TNumber ReadAsWritten(const TNumber& value, bool wholeAsInteger) const;
 
  private:
   // The formula built with X of one kind: the kinds of the engine's nodes are settled as they are built.
@@ -40,7 +43,10 @@ class TFormula {
   QString Written(const TNumber& value, bool wholeAsInteger) const;
 
   QString FFormula;
-  QString FNormalised;  // X apart, as a name
+  // X joins what stands beside it once blanks are gone: each value is written in and parsed. Set as the
+  // formula is normalised, so it comes first.
+  bool FGlued = false;
+  QString FNormalised;  // X as a name
   QString FEngineText;  // the same with the long numbers as the engine reads them
   std::string FExactText;
   bool FHasX = false;
