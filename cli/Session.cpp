@@ -92,7 +92,7 @@ QStringList WordsOf(const QString& line) {
 }
 
 TSession::TSession(TGroups groups, TResultFormat format)
-    : FGroups(std::move(groups)), FIndex(FGroups), FFormat(std::move(format)) {}
+    : FGroups(std::move(groups)), FIndex(FGroups), FFormat(format) {}
 
 TOutcome TSession::Convert(const QString& input, const QString& from, const QString& to, int category) const {
   // A blank input is the first fault to tell, whatever the names.
