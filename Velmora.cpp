@@ -1,5 +1,6 @@
 // Velmora: a unit converter. The application with its general error report, and the main window.
-#include "conversion/Language.h"
+#include "settings/Language.h"
+#include "settings/SavedState.h"
 #include "ui/ErrorReportingApplication.h"
 #include "ui/FirstPaint.h"
 #include "window/Main.h"

@@ -24,8 +24,8 @@
 
 #include "bench/HeapInUse.h"
 #include "bench/Median.h"
-#include "conversion/DataFile.h"
-#include "conversion/UnitSearch.h"
+#include "catalogue/DataFile.h"
+#include "catalogue/UnitSearch.h"
 #include "tests/support/IsolatedFolders.h"
 
 extern char** environ;

@@ -5,8 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include "catalogue/DataFile.h"
 #include "conversion/Converter.h"
-#include "conversion/DataFile.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 
 #include "bench/HeapInUse.h"
 #include "bench/Median.h"
-#include "conversion/DataFile.h"
+#include "catalogue/DataFile.h"
+#include "document/DefaultDataFile.h"
 #include "tests/support/AppFixture.h"
 #include "window/Main.h"
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   TAppFixture fixture;
 
-  TCatalogueDocument::InstallBundledCatalogue();
+  InstallBundledCatalogue(DefaultDataFile());
   TCase cases[] = {
       {"bundled", fixture.DefaultDataFile(), 0, {}, {}, {}},
       {"generated",

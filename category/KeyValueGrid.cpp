@@ -12,7 +12,7 @@
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "ui/UserDialogs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 class QAction;
 class QLabel;

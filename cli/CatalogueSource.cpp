@@ -4,8 +4,8 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
-#include "conversion/AtomicWrite.h"
-#include "conversion/CatalogueDocument.h"
+#include "catalogue/AtomicWrite.h"
+#include "document/CatalogueDocument.h"
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 
 #include "cli/CommandLine.h"
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <QString>
 

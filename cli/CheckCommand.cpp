@@ -7,13 +7,13 @@
 #include "cli/FaultText.h"
 #include "cli/Terminal.h"
 
-#include "conversion/Catalogue.h"
-#include "conversion/CodePage.h"
-#include "conversion/DataFile.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CodePage.h"
+#include "catalogue/DataFile.h"
+#include "catalogue/UnitSearch.h"
 #include "conversion/DefinitionCheck.h"
-#include "conversion/Evaluation.h"
-#include "conversion/UnitSearch.h"
 #include "engine/ExpEval.h"
+#include "numbers/Evaluation.h"
 
 #include <QFile>
 #include <QHash>

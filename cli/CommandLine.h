@@ -49,6 +49,3 @@ class TCommandLine {
 // Reads a command's arguments and runs its job on them, unless reading them has finished the command: the
 // help shown or a usage error reported. Gives the exit status.
 int RunCommand(TCommandSyntax syntax, const QStringList& arguments, int (*job)(const TCommandLine& line));
-
-// The tool's name as its messages show it.
-inline constexpr const char* ToolName = "velmora-cli";

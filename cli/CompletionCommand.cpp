@@ -6,7 +6,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
-#include "conversion/UnitSearch.h"
+#include "catalogue/UnitSearch.h"
 
 #include <array>
 

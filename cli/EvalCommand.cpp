@@ -5,7 +5,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
-#include "conversion/CodePage.h"
+#include "catalogue/CodePage.h"
 #include "engine/ExpEval.h"
 
 #include <array>

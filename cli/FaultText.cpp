@@ -3,7 +3,7 @@
 #include "cli/CliText.h"
 #include "cli/Terminal.h"
 
-#include "conversion/EngineMessages.h"
+#include "numbers/EngineMessages.h"
 
 namespace {
 

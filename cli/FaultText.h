@@ -1,7 +1,7 @@
 // Why a text gives no number, in the tool's words.
 #pragma once
 
-#include "conversion/Evaluation.h"
+#include "numbers/Evaluation.h"
 
 #include <QString>
 

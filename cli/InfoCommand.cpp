@@ -6,7 +6,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
-#include "conversion/KRRegistry.h"
+#include "settings/KRRegistry.h"
 
 #include "VelmoraVersion.h"
 

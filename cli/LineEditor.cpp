@@ -39,7 +39,7 @@ std::optional<QString> TLineEditor::Read(const QString& prompt) {
 
 #include <editline/readline.h>
 
-#include "conversion/UnitSearch.h"
+#include "catalogue/UnitSearch.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CatalogueSource.h"
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/Session.h"

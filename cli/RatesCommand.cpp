@@ -6,9 +6,10 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
-#include "conversion/CatalogueDocument.h"
-#include "conversion/CurrencyRates.h"
+#include "currency/CurrencyRates.h"
+#include "document/CatalogueDocument.h"
 #include "rates/RatesUpdate.h"
+#include "settings/SavedState.h"
 
 #include <QDate>
 #include <QDir>

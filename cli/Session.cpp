@@ -6,9 +6,9 @@
 #include "cli/Terminal.h"
 
 #include "conversion/Converter.h"
-#include "conversion/Evaluation.h"
-#include "conversion/TypedNumber.h"
 #include "conversion/UnitDefinition.h"
+#include "numbers/Evaluation.h"
+#include "numbers/TypedNumber.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -4,9 +4,9 @@
 
 #include "cli/UnitLookup.h"
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/UnitSearch.h"
 #include "conversion/Converter.h"
-#include "conversion/UnitSearch.h"
 #include "conversion/UnitSentence.h"
 
 #include <QChar>

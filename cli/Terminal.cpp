@@ -1,7 +1,6 @@
 #include "cli/Terminal.h"
 
 #include "cli/CliText.h"
-#include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 
 #include <QByteArray>

@@ -1,9 +1,9 @@
 // Categories and units by the names people type, in the tool's words when a name finds none.
 #pragma once
 
-#include "conversion/Catalogue.h"
-#include "conversion/UnitPairs.h"
-#include "conversion/UnitSearch.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/UnitPairs.h"
+#include "catalogue/UnitSearch.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,8 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 
-#include "conversion/Language.h"
+#include "settings/Language.h"
+#include "settings/SavedState.h"
 
 #include "VelmoraVersion.h"
 

@@ -4,13 +4,13 @@
 #include <exception>
 #include <functional>
 
-#include "conversion/CodePage.h"
-#include "conversion/Evaluation.h"
-#include "conversion/ExactNumber.h"
-#include "conversion/NumberFormat.h"
-#include "conversion/TypedNumber.h"
+#include "catalogue/CodePage.h"
 #include "conversion/UnitDefinition.h"
 #include "engine/ExpEval.h"
+#include "numbers/Evaluation.h"
+#include "numbers/ExactNumber.h"
+#include "numbers/NumberFormat.h"
+#include "numbers/TypedNumber.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 struct TConversion {
   QString InLabel;   // the input unit's name, " " when none is selected

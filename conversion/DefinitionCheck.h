@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "conversion/Evaluation.h"
+#include "numbers/Evaluation.h"
 
 struct TDefinitionProblem {
   enum class TPart { Factor, ToBase, FromBase };

@@ -1,6 +1,6 @@
 #include "conversion/ErrorLine.h"
 
-#include "conversion/EngineMessages.h"
+#include "numbers/EngineMessages.h"
 
 namespace {
 

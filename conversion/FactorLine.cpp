@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "conversion/CurrencyRates.h"
-#include "conversion/ExactNumber.h"
-#include "conversion/NumberFormat.h"
+#include "catalogue/UnitSearch.h"
 #include "conversion/UnitDefinition.h"
-#include "conversion/UnitSearch.h"
+#include "currency/CurrencyRates.h"
 #include "engine/Chars.h"
+#include "numbers/ExactNumber.h"
+#include "numbers/NumberFormat.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QString>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 // "1 míle (anglická, mi) = 1,609344 kilometr (km) · přesně", or with "≈" and 15 digits when the factor is
 // rounded. For formula units the relation in words, "°F = °C × 1,8 + 32", when it is a straight line;

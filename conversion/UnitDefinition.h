@@ -11,8 +11,9 @@
 #include <string>
 #include <variant>
 
-#include "conversion/Catalogue.h"
-#include "conversion/Evaluation.h"
+#include "catalogue/Catalogue.h"
+#include "engine/ExpEval.h"
+#include "numbers/Evaluation.h"
 
 class TValueOfX;
 
@@ -83,19 +84,3 @@ class TUnitDefinition {
 // The unit's definition, made from its text when first asked for after the text changed and kept with
 // the unit from then on, in the catalogue and every copy of it that shares the unit.
 std::shared_ptr<const TUnitDefinition> DefinitionOf(const TDataRec& unit);
-
-// The formula's texts around every X or x that stands as a name of its own: not a letter inside another
-// name, a number or a quoted text. One text when the formula has no X.
-QStringList AroundX(const QString& formula);
-
-// The formula with the value's text in place of every such X. Plain text, without parentheses.
-QString Substituted(const QString& formula, const QString& value);
-
-// The expression with every integer literal written as a float literal ("2*$10" as "2.0*16.0"), so that
-// its arithmetic is done in floating point.
-QString WithFloatLiterals(const QString& expression);
-
-// The expression with every decimal literal longer than the engine reads written as near as a double holds
-// it ("0.000000000000000000000000001" as "1.0000000000000001E-27"). A decimal literal beyond the range of a
-// double stays for the engine to refuse, or with `refuseBeyondRange` is EEvaluation (OutOfRange).
-QString WithEngineLiterals(const QString& expression, bool refuseBeyondRange);

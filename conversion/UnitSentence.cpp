@@ -1,6 +1,6 @@
 #include "conversion/UnitSentence.h"
 
-#include "conversion/Evaluation.h"
+#include "numbers/Evaluation.h"
 
 namespace {
 

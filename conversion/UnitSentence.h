@@ -3,8 +3,8 @@
 // command line understand the same sentence alike.
 #pragma once
 
-#include "conversion/UnitPairs.h"
-#include "conversion/UnitSearch.h"
+#include "catalogue/UnitPairs.h"
+#include "catalogue/UnitSearch.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DataFile.h"
 #include "conversion/Converter.h"
-#include "conversion/DataFile.h"
 
 namespace {
 

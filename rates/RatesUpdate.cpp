@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "conversion/CnbRates.h"
-#include "conversion/CurrencyRates.h"
+#include "currency/CnbRates.h"
+#include "currency/CurrencyRates.h"
 
 TRatesUpdate::TRatesUpdate(TCatalogueDocument& document, QObject* parent)
     : QObject(parent), FDocument(document) {

@@ -10,8 +10,8 @@
 
 #include <optional>
 
-#include "conversion/Catalogue.h"
-#include "conversion/CatalogueDocument.h"
+#include "catalogue/Catalogue.h"
+#include "document/CatalogueDocument.h"
 #include "rates/RatesFetch.h"
 
 class TRatesUpdate : public QObject {

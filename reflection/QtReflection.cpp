@@ -6,7 +6,7 @@
 #include <QMetaProperty>
 #include <QVariant>
 
-#include "conversion/CodePage.h"
+#include "catalogue/CodePage.h"
 #include "engine/Chars.h"
 
 namespace {

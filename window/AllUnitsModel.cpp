@@ -1,7 +1,7 @@
 #include "window/AllUnitsModel.h"
 
 #include "conversion/ErrorLine.h"
-#include "conversion/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 TAllUnitsModel::TAllUnitsModel(QObject* parent) : QAbstractTableModel(parent) {}
 

@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "conversion/Converter.h"
 
 class TAllUnitsModel : public QAbstractTableModel {

@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QWidget>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <optional>
 

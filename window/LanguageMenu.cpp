@@ -2,7 +2,8 @@
 
 #include <QActionGroup>
 
-#include "conversion/Language.h"
+#include "settings/Language.h"
+#include "settings/SavedState.h"
 
 TLanguageMenu::TLanguageMenu(QWidget* parent) : QMenu(tr("&Jazyk"), parent) {
   setObjectName(QStringLiteral("Language1"));

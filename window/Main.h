@@ -2,12 +2,12 @@
 // commands and the saved state. It shows and asks; the conversion core decides.
 #pragma once
 
-#include "conversion/CatalogueDocument.h"
-#include "conversion/CategoryMemory.h"
-#include "conversion/Favourites.h"
-#include "conversion/History.h"
-#include "conversion/Params.h"
-#include "conversion/UnitSearch.h"
+#include "catalogue/UnitSearch.h"
+#include "document/CatalogueDocument.h"
+#include "settings/CategoryMemory.h"
+#include "settings/Favourites.h"
+#include "settings/History.h"
+#include "settings/Params.h"
 
 #include <QMainWindow>
 #include <QPointer>

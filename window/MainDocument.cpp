@@ -1,6 +1,7 @@
 // The document commands: New, Open, Save, Save As, Exit, and the question on closing.
 #include "window/Main.h"
 
+#include "settings/SavedState.h"
 #include "ui/UserDialogs.h"
 #include "window/BusyCursor.h"
 #include "window/CategoryPage.h"
@@ -99,7 +100,7 @@ void TFMain::closeEvent(QCloseEvent* event) {
 bool TFMain::FormClose() {
   const bool closing = SaveChangesFirst();
   CollectParams();
-  TCatalogueDocument::WriteState(Params);
+  WriteSavedState(Params);
   return closing;
 }
 

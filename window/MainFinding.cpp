@@ -15,7 +15,7 @@
 #include <functional>
 #include <utility>
 
-#include "conversion/UnitSearch.h"
+#include "catalogue/UnitSearch.h"
 #include "conversion/UnitSentence.h"
 #include "help/HelpWindow.h"
 #include "window/CategoryPage.h"

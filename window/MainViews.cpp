@@ -16,8 +16,8 @@
 
 #include "conversion/Converter.h"
 #include "conversion/FactorLine.h"
-#include "conversion/NumberFormat.h"
 #include "help/HelpWindow.h"
+#include "numbers/NumberFormat.h"
 #include "window/AllUnitsWindow.h"
 #include "window/CategoryPage.h"
 #include "window/DecimalsBox.h"

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "conversion/CurrencyRates.h"
+#include "currency/CurrencyRates.h"
+#include "settings/SavedState.h"
 #include "ui/UserDialogs.h"
 
 TRatesCommand::TRatesCommand(QWidget* owner, TCatalogueDocument& document)

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "conversion/CatalogueDocument.h"
+#include "document/CatalogueDocument.h"
 #include "rates/RatesUpdate.h"
 
 class QAction;

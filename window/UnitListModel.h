@@ -13,7 +13,7 @@
 
 #include <optional>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 class TUnitListModel : public QAbstractListModel {
   Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QVersionNumber>
-#include "conversion/CodePage.h"
+#include "catalogue/CodePage.h"
 
 QStringList CliTest::OwnFolders() const {
   // The default data file lies under these; a test must never touch the real user's files.

@@ -10,12 +10,12 @@
 #include <optional>
 #include <ostream>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DataFile.h"
+#include "catalogue/UnitSearch.h"
 #include "conversion/Converter.h"
-#include "conversion/DataFile.h"
-#include "conversion/Evaluation.h"
-#include "conversion/NumberFormat.h"
-#include "conversion/UnitSearch.h"
+#include "numbers/Evaluation.h"
+#include "numbers/NumberFormat.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 inline void PrintTo(const TDataRec& unit, std::ostream* out) {
   *out << '{' << unit.Name.toStdString() << '|' << unit.Value.toStdString() << '}';

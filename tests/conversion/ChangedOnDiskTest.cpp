@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include "conversion/CatalogueDocument.h"
+#include "document/CatalogueDocument.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The bank's daily text read whole, or refused with the line at fault.
 #include <gtest/gtest.h>
 
-#include "conversion/CnbRates.h"
+#include "currency/CnbRates.h"
 
 #include <QStringList>
 #include <ostream>

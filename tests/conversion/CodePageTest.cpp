@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "conversion/CodePage.h"
+#include "catalogue/CodePage.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <optional>
 
 #include "conversion/Converter.h"
-#include "conversion/Evaluation.h"
-#include "conversion/NumberFormat.h"
 #include "conversion/UnitDefinition.h"
 #include "engine/ExpEval.h"
+#include "numbers/Evaluation.h"
+#include "numbers/ExpressionText.h"
+#include "numbers/NumberFormat.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CataloguePrinting.h"
-#include "conversion/CurrencyRates.h"
+#include "currency/CurrencyRates.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <ostream>
 
 #include "CataloguePrinting.h"
-#include "conversion/DataFile.h"
-#include "conversion/FileError.h"
+#include "catalogue/DataFile.h"
+#include "catalogue/FileError.h"
 
 namespace {
 

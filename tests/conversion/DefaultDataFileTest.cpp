@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "conversion/DataFile.h"
-#include "conversion/DefaultDataFile.h"
-#include "conversion/FileError.h"
+#include "catalogue/DataFile.h"
+#include "catalogue/FileError.h"
+#include "document/DefaultDataFile.h"
 
 namespace {
 

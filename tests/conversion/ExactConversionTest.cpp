@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/Catalogue.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DataFile.h"
+#include "catalogue/UnitSearch.h"
 #include "conversion/Converter.h"
-#include "conversion/DataFile.h"
 #include "conversion/FactorLine.h"
-#include "conversion/UnitSearch.h"
 
 namespace {
 

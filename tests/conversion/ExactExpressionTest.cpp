@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "conversion/ExactExpression.h"
-#include "conversion/ExactNumber.h"
 #include "engine/ExpEval.h"
+#include "numbers/ExactExpression.h"
+#include "numbers/ExactNumber.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "conversion/FactorLine.h"
-#include "conversion/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 namespace {
 

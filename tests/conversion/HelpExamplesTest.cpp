@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "conversion/Evaluation.h"
+#include "numbers/Evaluation.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "CataloguePrinting.h"
-#include "conversion/DataFile.h"
-#include "conversion/DictionaryStems.h"
-#include "conversion/UnitSearch.h"
+#include "catalogue/DataFile.h"
+#include "catalogue/DictionaryStems.h"
+#include "catalogue/UnitSearch.h"
+#include "catalogue/WordStems.h"
 #include "conversion/UnitSentence.h"
-#include "conversion/WordStems.h"
 
 #include <QLocale>
 #include <QRegularExpression>

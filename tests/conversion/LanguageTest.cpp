@@ -4,8 +4,10 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "conversion/CatalogueDocument.h"
-#include "conversion/Language.h"
+#include "document/CatalogueDocument.h"
+#include "document/DefaultDataFile.h"
+#include "settings/Language.h"
+#include "settings/SavedState.h"
 #include "tests/support/IsolatedFolders.h"
 
 namespace {
@@ -56,7 +58,7 @@ class LanguageTest : public QObject {
     QCOMPARE(State()->value(QStringLiteral("Language")).toString(), QStringLiteral("en"));
     QCOMPARE(SavedLanguage(), TLanguage::English);
     // Saving the window's state on closing leaves the choice alone.
-    TCatalogueDocument::WriteState(TCatalogueDocument::ReadState());
+    WriteSavedState(ReadSavedState(DefaultDataFile()));
     QCOMPARE(SavedLanguage(), TLanguage::English);
     SaveLanguage(TLanguage::System);
     QCOMPARE(SavedLanguage(), TLanguage::System);

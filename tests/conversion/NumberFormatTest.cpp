@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "conversion/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CataloguePrinting.h"
-#include "conversion/DataFile.h"
+#include "catalogue/DataFile.h"
 
 // Found by the printer through the argument's namespace, the global one.
 void PrintTo(const TRepeatedSection& section, std::ostream* stream) {

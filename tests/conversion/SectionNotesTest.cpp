@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "conversion/DataFile.h"
+#include "catalogue/DataFile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "conversion/DataFile.h"
-#include "conversion/StringBlock.h"
+#include "catalogue/DataFile.h"
+#include "catalogue/StringBlock.h"
 
 namespace {
 

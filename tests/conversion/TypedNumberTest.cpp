@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "conversion/Converter.h"
-#include "conversion/Evaluation.h"
-#include "conversion/TypedNumber.h"
+#include "numbers/Evaluation.h"
+#include "numbers/TypedNumber.h"
 
 namespace {
 

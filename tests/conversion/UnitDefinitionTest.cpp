@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "conversion/Catalogue.h"
-#include "conversion/ExactExpression.h"
-#include "conversion/NumberFormat.h"
+#include "catalogue/Catalogue.h"
 #include "conversion/UnitDefinition.h"
+#include "numbers/ExactExpression.h"
+#include "numbers/NumberFormat.h"
 
 namespace {
 

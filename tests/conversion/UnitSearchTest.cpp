@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CataloguePrinting.h"
-#include "conversion/UnitSearch.h"
+#include "catalogue/UnitSearch.h"
 
 #include <tuple>
 #include <utility>

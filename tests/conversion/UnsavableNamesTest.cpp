@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CataloguePrinting.h"
-#include "conversion/DataFile.h"
+#include "catalogue/DataFile.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // decimals, starred units and the last conversions.
 #include <gtest/gtest.h>
 
-#include "conversion/CategoryMemory.h"
-#include "conversion/Favourites.h"
-#include "conversion/History.h"
-#include "conversion/UnitSearch.h"
+#include "catalogue/UnitSearch.h"
+#include "settings/CategoryMemory.h"
+#include "settings/Favourites.h"
+#include "settings/History.h"
 
 namespace {
 

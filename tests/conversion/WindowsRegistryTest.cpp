@@ -8,9 +8,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "conversion/CatalogueDocument.h"
-#include "conversion/DefaultDataFile.h"
-#include "conversion/KRRegistry.h"
+#include "document/CatalogueDocument.h"
+#include "document/DefaultDataFile.h"
+#include "settings/KRRegistry.h"
+#include "settings/SavedState.h"
 
 namespace {
 
@@ -53,9 +54,9 @@ TEST_F(WindowsRegistryTest, SavedStateRoundTripsWithTheRegistrysTypes) {
   state.TabIndex = -1;
   state.PrecIndex = 13;
   state.ValueIn = QStringLiteral("2,5 · ř");
-  TCatalogueDocument::WriteState(state);
+  WriteSavedState(state);
 
-  const TParams read = TCatalogueDocument::ReadState();
+  const TParams read = ReadSavedState(DefaultDataFile());
   EXPECT_EQ(read.NameFile, state.NameFile);
   EXPECT_EQ(read.Top, -1);
   EXPECT_EQ(read.Left, 1234);

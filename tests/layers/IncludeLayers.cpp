@@ -19,18 +19,28 @@ struct TLayer {
 
 // Bottom to top; a folder uses only folders listed before it.
 const std::map<std::string, TLayer>& Layers() {
+  static const std::set<std::string> core{"engine",     "catalogue", "numbers", "currency",
+                                          "conversion", "settings",  "document"};
+  const auto with = [](std::set<std::string> uses, std::initializer_list<const char*> more) {
+    uses.insert(more.begin(), more.end());
+    return uses;
+  };
   static const std::map<std::string, TLayer> layers{
       {"engine", {{}, TQt::None}},
-      {"conversion", {{"engine"}, TQt::CoreOnly}},
-      {"reflection", {{"engine", "conversion"}, TQt::CoreOnly}},
-      {"rates", {{"engine", "conversion"}, TQt::CoreAndNetwork}},
+      {"catalogue", {{"engine"}, TQt::CoreOnly}},
+      {"numbers", {{"engine", "catalogue"}, TQt::CoreOnly}},
+      {"currency", {{"engine", "catalogue", "numbers"}, TQt::CoreOnly}},
+      {"conversion", {{"engine", "catalogue", "numbers", "currency"}, TQt::CoreOnly}},
+      {"settings", {{"engine", "catalogue", "numbers", "currency"}, TQt::CoreOnly}},
+      {"document", {{"engine", "catalogue", "numbers", "currency", "conversion", "settings"}, TQt::CoreOnly}},
+      {"reflection", {{"engine", "catalogue"}, TQt::CoreOnly}},
+      {"rates", {core, TQt::CoreAndNetwork}},
       {"ui", {{}, TQt::Any}},
-      {"help", {{"engine", "conversion", "ui"}, TQt::Any}},
-      {"info", {{"engine", "conversion", "ui", "help"}, TQt::Any}},
-      {"category", {{"engine", "conversion", "ui", "help", "info"}, TQt::Any}},
-      {"window",
-       {{"engine", "conversion", "reflection", "rates", "ui", "help", "info", "category"}, TQt::Any}},
-      {"cli", {{"engine", "conversion", "rates"}, TQt::CoreOnly}},
+      {"help", {with(core, {"ui"}), TQt::Any}},
+      {"info", {with(core, {"ui", "help"}), TQt::Any}},
+      {"category", {with(core, {"ui", "help", "info"}), TQt::Any}},
+      {"window", {with(core, {"reflection", "rates", "ui", "help", "info", "category"}), TQt::Any}},
+      {"cli", {with(core, {"rates"}), TQt::CoreOnly}},
   };
   return layers;
 }
@@ -72,10 +82,15 @@ bool Forbidden(const std::string& folder, const TLayer& layer, const std::string
   return true;
 }
 
+const std::regex& IncludeLine() {
+  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  return include;
+}
+
 }  // namespace
 
 std::vector<TIncludeFault> ForbiddenIncludes(const fs::path& root, const fs::path& qtCoreHeaders) {
-  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  const std::regex& include = IncludeLine();
   std::vector<TIncludeFault> faults;
   for (const auto& [folder, layer] : Layers()) {
     if (!fs::is_directory(root / folder)) continue;
@@ -93,4 +108,30 @@ std::vector<TIncludeFault> ForbiddenIncludes(const fs::path& root, const fs::pat
   }
   std::ranges::sort(faults, {}, [](const TIncludeFault& fault) { return std::pair(fault.File, fault.Line); });
   return faults;
+}
+
+std::vector<std::pair<std::string, std::string>> MutualIncludes(const fs::path& root) {
+  std::map<std::string, std::set<std::string>> includes;
+  for (const auto& [folder, layer] : Layers()) {
+    if (!fs::is_directory(root / folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      std::string file = fs::relative(entry.path(), root).replace_extension().generic_string();
+      std::ifstream in(entry.path());
+      std::string line;
+      while (std::getline(in, line)) {
+        std::smatch match;
+        const std::string included = std::regex_search(line, match, IncludeLine()) ? match[2].str() : "";
+        if (match.empty() || match[1] == "<" || !included.ends_with(".h")) continue;
+        if (std::string header = included.substr(0, included.size() - 2); header != file)
+          includes[file].insert(std::move(header));
+      }
+    }
+  }
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const auto& [file, headers] : includes)
+    for (const std::string& header : headers)
+      if (file < header && includes.contains(header) && includes[header].contains(file))
+        pairs.emplace_back(file, header);
+  return pairs;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TIncludeFault {
@@ -22,3 +23,7 @@ struct TIncludeFault {
 // headers: the core may include those and no other Qt header.
 std::vector<TIncludeFault> ForbiddenIncludes(const std::filesystem::path& root,
                                              const std::filesystem::path& qtCoreHeaders);
+
+// Every pair of the layers' files ("catalogue/UnitSearch", the header and its .cpp taken as one) that
+// include each other's headers, each pair once, the smaller name first.
+std::vector<std::pair<std::string, std::string>> MutualIncludes(const std::filesystem::path& root);

@@ -6,11 +6,11 @@
 #include <QTcpServer>
 #include <QTest>
 
-#include "conversion/CatalogueDocument.h"
-#include "conversion/CurrencyRates.h"
-#include "conversion/Evaluation.h"
-#include "conversion/ExactNumber.h"
 #include "conversion/UnitDefinition.h"
+#include "currency/CurrencyRates.h"
+#include "document/CatalogueDocument.h"
+#include "numbers/Evaluation.h"
+#include "numbers/ExactNumber.h"
 #include "rates/RatesUpdate.h"
 #include "tests/support/IsolatedFolders.h"
 #include "tests/support/LocalHttpServer.h"

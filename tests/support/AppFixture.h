@@ -9,8 +9,9 @@
 
 #include <memory>
 
-#include "conversion/CatalogueDocument.h"
-#include "conversion/CodePage.h"
+#include "catalogue/CodePage.h"
+#include "document/CatalogueDocument.h"
+#include "settings/SavedState.h"
 #include "tests/support/IsolatedFolders.h"
 #include "tests/support/ScriptedUser.h"
 #include "ui/ErrorReport.h"

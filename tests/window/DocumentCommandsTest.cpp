@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "conversion/DataFile.h"
-#include "conversion/FileError.h"
+#include "catalogue/DataFile.h"
+#include "catalogue/FileError.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "window/Main.h"

@@ -14,9 +14,9 @@
 #include <QTextBrowser>
 
 #include "category/UEdit.h"
-#include "conversion/Language.h"
 #include "help/HelpWindow.h"
 #include "info/About.h"
+#include "settings/Language.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "window/Main.h"

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "conversion/CnbRates.h"
+#include "currency/CnbRates.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "tests/support/ListRows.h"

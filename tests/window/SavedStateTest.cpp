@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "VelmoraVersion.h"
+#include "settings/SavedState.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "tests/support/ListRows.h"

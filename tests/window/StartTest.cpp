@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "VelmoraVersion.h"
-#include "conversion/DataFile.h"
+#include "catalogue/DataFile.h"
 #include "info/KRUtils.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
