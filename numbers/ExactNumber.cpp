@@ -12,11 +12,6 @@ long Bits(const mpz_class& value) {
   return static_cast<long>(mpz_sizeinbase(value.get_mpz_t(), 2));
 }
 
-bool FitsInteger(const mpq_class& value) {
-  // As the engine reads it: a sign and digits, which make at most 2147483647.
-  return value.get_den() == 1 && abs(value.get_num()) <= std::numeric_limits<std::int32_t>::max();
-}
-
 // A number text of std::to_chars or printf ("1.5e+20", "-2e-05") as the engine writes a literal: "E", no
 // "+", no leading zeros in the exponent ("1.5E20", "-2E-5").
 std::string AsLiteral(std::string_view text) {
@@ -31,6 +26,11 @@ std::string AsLiteral(std::string_view text) {
 }
 
 }  // namespace
+
+bool FitsInteger(const mpq_class& value) {
+  // As the engine reads it: a sign and digits, which make at most 2147483647.
+  return value.get_den() == 1 && abs(value.get_num()) <= std::numeric_limits<std::int32_t>::max();
+}
 
 long double Approximated(const mpq_class& value) {
   if (value == 0) return 0;

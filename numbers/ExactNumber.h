@@ -8,6 +8,9 @@
 
 #include "numbers/NumberFormat.h"
 
+// Whether the value is a whole number that an Integer of the engine holds.
+bool FitsInteger(const mpq_class& value);
+
 // The nearest extended-precision value: infinite beyond the range, rounded to half-even.
 long double Approximated(const mpq_class& value);
 

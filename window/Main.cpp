@@ -168,9 +168,9 @@ void TFMain::Convert() {
   // Without a category (a new document, the last one deleted) nothing is converted, and nothing of the
   // last result may go on standing as if it were.
   const TCategoryPage* page = ActivePage();
-  const TConversion conversion = RunConversion(
-      FDocument.Groups(), MainPage->CurrentIndex(), page ? page->InputList()->Unit() : -1,
-      page ? page->OutputList()->Unit() : -1, edIn->text(), cb_prec->currentText(), DecimalSeparator());
+  const TConversion conversion =
+      RunConversion(FDocument.Groups(), MainPage->CurrentIndex(), page ? page->InputList()->Unit() : -1,
+                    page ? page->OutputList()->Unit() : -1, edIn->text(), ResultFormat());
   lbIn->setText(conversion.InLabel);
   lbOut->setText(conversion.OutLabel);
   NameFieldsByUnits();

@@ -24,6 +24,7 @@ class QUrl;
 class TAllUnitsWindow;
 class TAnnouncer;
 struct TConversion;
+struct TResultFormat;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -137,6 +138,8 @@ class TFMain : public QMainWindow {
   void ToggleStar(int unit);
   void ShowStars();
   QChar DecimalSeparator() const;
+  // The decimals box and the decimal separator, as every result is written.
+  TResultFormat ResultFormat() const;
   void ShowResult(const TConversion& conversion);
   void ShowFactorLine(const TGroupRec* category, int in, int out);
   // Between the aids and the saved state.

@@ -3,6 +3,7 @@
 
 #include "help/HelpWindow.h"
 #include "ui/ErrorReport.h"
+#include "window/DecimalsBox.h"
 #include "window/ExpressionPicker.h"
 #include "window/FittingScrollArea.h"
 #include "window/InputEdit.h"
@@ -225,8 +226,7 @@ QWidget* TFMain::CreateDataPanel() {
 
   cb_prec = Named(new QComboBox, "cb_prec", hcMainWindow, "desetiny");
   SetHint(cb_prec, tr("Počet desetinných míst výsledku"));
-  cb_prec->addItem(QStringLiteral("-"));
-  for (int decimals = 0; decimals <= 12; ++decimals) cb_prec->addItem(QString::number(decimals));
+  FillDecimalsBox(*cb_prec);
   cb_prec->setCurrentIndex(-1);
   connect(cb_prec, &QComboBox::currentIndexChanged, this, &TFMain::Convert);
   lbPrec = Label("lbPrec", tr("&Desetiny"));
