@@ -32,20 +32,32 @@ TGroups Generated(int units) {
 }
 
 void RunConversionOfFactors(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 0, 1, 2, "2,5", "-", u','));
+  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 0, 1, 2, "2,5", {std::nullopt, u','}));
 }
 BENCHMARK(RunConversionOfFactors);
 
 void RunConversionOfFormulas(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 1, 1, 2, "100", "2", u','));
+  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 1, 1, 2, "100", {2, u','}));
 }
 BENCHMARK(RunConversionOfFormulas);
 
 // A definition that is no rational number: the engine's value stands.
 void RunConversionOfIrrationalFactors(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 2, 1, 0, "2,5", "-", u','));
+  for (auto _ : state) benchmark::DoNotOptimize(RunConversion(Units, 2, 1, 0, "2,5", {std::nullopt, u','}));
 }
 BENCHMARK(RunConversionOfIrrationalFactors);
+
+// The all-units view: the input in every unit of a category of the catalogue's size, one run per row
+// as the view asks for its rows, one formula among ten factors.
+void AllUnitsRows(benchmark::State& state) {
+  const TGroups category = Generated(100);
+  const int rows = static_cast<int>(category[0].Units.size());
+  for (auto _ : state)
+    for (int row = 0; row < rows; ++row)
+      benchmark::DoNotOptimize(RunConversion(category, 0, 1, row, "2,5", {std::nullopt, u','}));
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(AllUnitsRows);
 
 // The data file benchmarks run at two sizes, counted in units, to show the time linear in the size.
 void AtTwoSizes(benchmark::internal::Benchmark* run) {

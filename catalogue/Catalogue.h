@@ -6,11 +6,18 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
+
+class TUnitDefinition;
+
 struct TDataRec {
   QString Name;
   QString Value;  // a factor expression, or "to base|from base" formulas with X for the value
+  // What conversions make of Value, kept with the unit so that they make it once (UnitDefinition.h).
+  mutable std::shared_ptr<const TUnitDefinition> Definition = {};
 
-  bool operator==(const TDataRec&) const = default;
+  // The unit is its texts; what was made of them is no part of it.
+  bool operator==(const TDataRec& other) const { return Name == other.Name && Value == other.Value; }
 };
 
 struct TGroupRec {

@@ -13,8 +13,10 @@ struct TPreference {
 };
 
 // Czech recipes measure in metric spoons and cups, and Czech food labels give kilocalories of 4.184 kJ
-// (data/SOURCES.md); Britain's pint, gallon and fluid ounce are imperial, the United States' their own.
+// (data/SOURCES.md); "bary" is the plural of "bar", not the start of "barye". Britain's pint, gallon and
+// fluid ounce are imperial, the United States' their own; British recipes measure in metric spoons.
 const TPreference Preferences[] = {
+    {"cs", u"bar|bary|baru|barech|barum|barem", u"bar", u"bar"},
     {"cs", u"lzice|polevkova lzice", u"polévková lžíce (metrická, 15 ml)", u"tablespoon (metric, 15 ml)"},
     {"cs", u"lzicka|cajova lzicka", u"čajová lžička (metrická, 5 ml)", u"teaspoon (metric, 5 ml)"},
     {"cs", u"salek|hrnek", u"šálek (250 ml)", u"cup (250 ml)"},
@@ -24,6 +26,8 @@ const TPreference Preferences[] = {
     {"en_GB", u"pint|pinta", u"pinta (UK)", u"pint (UK)"},
     {"en_GB", u"gallon|galon", u"galon (UK)", u"gallon (UK)"},
     {"en_GB", u"fluid ounce|fl oz|tekuta unce", u"tekutá unce (UK)", u"fluid ounce (UK)"},
+    {"en_GB", u"tablespoon|tbsp", u"polévková lžíce (metrická, 15 ml)", u"tablespoon (metric, 15 ml)"},
+    {"en_GB", u"teaspoon|tsp", u"čajová lžička (metrická, 5 ml)", u"teaspoon (metric, 5 ml)"},
     {"en_US", u"pint|pinta", u"pinta (US, tekutá)", u"pint (US, liquid)"},
     {"en_US", u"gallon|galon", u"galon (US, gal)", u"gallon (US, gal)"},
     {"en_US", u"fluid ounce|fl oz|tekuta unce", u"tekutá unce (US, fl oz)", u"fluid ounce (US, fl oz)"},

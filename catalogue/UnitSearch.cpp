@@ -60,18 +60,28 @@ QList<TUnitMatch> TUnitIndex::Candidates(QStringView typed, int category) const 
   }
   const QStringList preferred = PreferredUnitNames(typed, QLocale());
   if (preferred.isEmpty() || found.isEmpty()) return found;
+  const TMatchRank best = found.constFirst().Rank;
   for (qsizetype i = 0; i < found.size(); ++i) {
-    const TUnitRef& ref = found[i].Ref;
+    // A copy: the match is taken out of the list before it goes to the front.
+    const TUnitRef ref = found[i].Ref;
     const auto entry = std::find(FRefs.cbegin(), FRefs.cend(), ref) - FRefs.cbegin();
     bool isPreferred = preferred.contains(FUnits.Name(int(entry)));
     if (entry + 1 < FRefs.size() && FRefs[entry + 1] == ref)
       isPreferred = isPreferred || preferred.contains(FUnits.Name(int(entry + 1)));
     if (!isPreferred) continue;
-    TUnitMatch match{ref, found.constFirst().Rank, true};
     found.remove(i);
-    found.prepend(match);
-    break;
+    found.prepend({ref, best, true});
+    return found;
   }
+  // The words as typed may find another name's start before any base form is looked up ("bary" starts
+  // "barye"): the unit meant is then found by its name.
+  for (const QString& name : preferred)
+    for (const TNameMatch& match : FUnits.Matches(name)) {
+      const TUnitRef& ref = FRefs[match.Entry];
+      if (match.Rank != TMatchRank::ExactName || (category >= 0 && ref.Category != category)) continue;
+      found.prepend({ref, best, true});
+      return found;
+    }
   return found;
 }
 

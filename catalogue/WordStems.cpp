@@ -14,7 +14,8 @@ struct TInflection {
 };
 
 // The forms of the units' names that the dictionaries give as words of their own ("dne", "let") or do not
-// know ("mil" of "míle"), and the English plurals that are not made by an ending ("feet").
+// know ("mil" of "míle", "bary" of "bar"), the English plurals that are not made by an ending ("feet"),
+// and the American spellings of the British names.
 const TInflection OwnInflections[] = {
     {u"den", u"dne dni dny dní dnů dnech dnům dnem dnu"},
     {u"týden", u"týdne týdny týdnů týdnech týdnům týdnem týdnu"},
@@ -25,7 +26,10 @@ const TInflection OwnInflections[] = {
     {u"síla", u"sil"},
     {u"otáčky", u"otáček otáčkách otáčkami otáčkám"},
     {u"watthodina", u"watthodiny watthodin watthodinách watthodinu watthodinou"},
+    {u"bar", u"bary barů barech barům barem baru"},
     {u"foot", u"feet"},
+    {u"litre", u"liter liters"},
+    {u"metre", u"meter meters"},
 };
 
 // Keyed by the forms' search keys, so that "dni" typed without its accent is "den" too.
@@ -58,9 +62,11 @@ QStringList DictionaryKeys(const QString& word) {
     const QString key = SearchKey(stem);
     if (key.isEmpty()) continue;
     // The dictionaries give an adjective in the masculine; the names also use the feminine and neuter
-    // ("krychlových" of "stopa krychlová").
+    // ("krychlových" of "stopa krychlová"). The English names are spelt as in Britain: the American
+    // "liter" and "kilometer" are "litre" and "kilometre".
     QStringList forms{key};
     if (key.endsWith(u'y')) forms << key.chopped(1) + u'a' << key.chopped(1) + u'e';
+    if (key.endsWith(QLatin1String("ter"))) forms << key.chopped(2) + QStringLiteral("re");
     for (const QString& form : forms)
       if (!keys.contains(form)) keys << form;
   }

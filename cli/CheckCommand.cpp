@@ -10,13 +10,12 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CodePage.h"
 #include "catalogue/DataFile.h"
-#include "catalogue/UnitSearch.h"
+#include "catalogue/SymbolClashes.h"
 #include "conversion/DefinitionCheck.h"
 #include "engine/ExpEval.h"
 #include "numbers/Evaluation.h"
 
 #include <QFile>
-#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -109,67 +108,13 @@ TGroups FirstOfEachName(const TGroups& groups) {
   return first;
 }
 
-// A part written as words are, not as symbols: with a space, a capital first letter ("US", "Viennese") or
-// four letters or more ("vídeňský", "metric"). Symbols are short or hold other signs: "km", "°C", "cal_th".
-bool WrittenAsAWord(QStringView part) {
-  return part.contains(u' ') || part.front().isUpper() ||
-         (part.size() >= 4 && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); }));
-}
-
-// Parts of the closing parentheses that qualify rather than name a unit: a word that units whose names
-// start with different words share in a category ("US" in "galon (US, gal)" and "gill (US)") marks a
-// system of units, and typing it is meant to list them all. Units whose names start alike (the US and the
-// UK "tekutá unce") are variants of one unit, and a part they share is a symbol that cannot tell them
-// apart; so is a part written as a symbol ("km" of "kilometr (km)" and "kilák (km)").
-QSet<QStringView> Qualifiers(const TGroups& groups) {
-  QSet<QStringView> qualifiers;
-  for (const TGroupRec& group : groups) {
-    // Each part with the first word of the first unit's name that holds it.
-    QHash<QStringView, QStringView> firstWords;
-    firstWords.reserve(group.Units.size());
-    for (const TDataRec& unit : group.Units) {
-      const QStringView name = unit.Name;
-      const qsizetype space = name.indexOf(u' ');
-      const QStringView firstWord = name.first(space < 0 ? name.size() : space);
-      for (const QStringView part : UnitSymbolViews(name)) {
-        const auto earlier = firstWords.constFind(part);
-        if (earlier == firstWords.cend())
-          firstWords.insert(part, firstWord);
-        else if (*earlier != firstWord && WrittenAsAWord(part))
-          qualifiers.insert(part);
-      }
-    }
-  }
-  return qualifiers;
-}
-
-// Two units of different names that share a symbol, a part of the parentheses their names end with. The
-// comparison heeds letter case, as the SI does (mS and ms, MW and mW are different units), and spans
-// every category, since a typed symbol is looked for in all of them. Each later holder of a symbol is
-// reported against the first.
-QStringList SymbolClashes(const TGroups& groups) {
-  struct THolder {
-    const QString* Category;
-    const QString* Unit;
-  };
-  const QSet<QStringView> qualifiers = Qualifiers(groups);
-  QHash<QStringView, THolder> holders;
-  qsizetype units = 0;
-  for (const TGroupRec& group : groups) units += group.Units.size();
-  holders.reserve(units);
+// Each clash of symbols, in the tool's words.
+QStringList SymbolClashTexts(const TGroups& groups) {
   QStringList problems;
-  for (const TGroupRec& group : groups)
-    for (const TDataRec& unit : group.Units)
-      for (const QStringView symbol : UnitSymbolViews(unit.Name)) {
-        if (qualifiers.contains(symbol)) continue;
-        const auto holder = holders.constFind(symbol);
-        if (holder == holders.cend())
-          holders.insert(symbol, {&group.Name, &unit.Name});
-        else if (*holder->Unit != unit.Name)
-          problems << CliText(SharedSymbol)
-                          .arg(Shown(group.Name), Shown(unit.Name), Shown(symbol), Shown(*holder->Category),
-                               Shown(*holder->Unit));
-      }
+  for (const TSymbolClash& clash : SymbolClashes(groups))
+    problems << CliText(SharedSymbol)
+                    .arg(Shown(clash.Category), Shown(clash.Unit), Shown(clash.Symbol),
+                         Shown(clash.FirstCategory), Shown(clash.FirstUnit));
   return problems;
 }
 
@@ -216,7 +161,7 @@ int RunCheck(const TCommandLine& line) {
         problems << QString(UnitProblem).arg(Shown(group.Name), Shown(unit.Name), problem);
   }
   for (const TNameFault& fault : NameFaults(groups)) problems << NameFaultSentence(fault, Shown);
-  problems << SymbolClashes(groups);
+  problems << SymbolClashTexts(groups);
 
   for (const QString& problem : problems) PrintLine(problem);
   PrintLine(CliText(Summary).arg(

@@ -46,8 +46,21 @@ _velmora_cli() {
     esac
   fi
   COMPREPLY=($names)
-  # Unit names hold blanks and parentheses: let bash quote them as it quotes file names.
-  compopt -o filenames 2>/dev/null
+  # Bash puts in the start the names share as written; where that is shorter than the word typed ("míle"
+  # and "minuta" for "mi"), it would cut the word: each name then starts with the word as typed.
+  local common=${COMPREPLY[0]} name i
+  for name in "${COMPREPLY[@]}"; do
+    while [[ $name != "$common"* ]]; do common=${common%?}; done
+  done
+  if (( ${#COMPREPLY[@]} > 1 && ${#common} < ${#cur} )); then
+    for i in "${!COMPREPLY[@]}"; do COMPREPLY[i]=$cur${COMPREPLY[i]:${#cur}}; done
+  fi
+  # Unit names hold blanks, parentheses and slashes. Bash would quote them as file names, but it would
+  # also list only what follows a name's last "/" ("l)" for "kilometr na litr (km/l)"): they are quoted
+  # here instead, unless the word was begun with a quote, which then holds them as they are.
+  if [[ ${COMP_WORDS[COMP_CWORD]} != [\"\']* ]]; then
+    for i in "${!COMPREPLY[@]}"; do printf -v 'COMPREPLY[i]' '%q' "${COMPREPLY[i]}"; done
+  fi
   return 0
 }
 complete -F _velmora_cli velmora-cli)script";
@@ -74,8 +87,19 @@ _velmora_cli() {
       *) names=("${(@f)$(velmora-cli __complete units "$prefix")}") ;;
     esac
   fi
+  (( ${#names} )) && [[ -n $names[1] ]] || return 1
   # -U: the tool has matched the prefix already, without regard to case and diacritics.
-  (( ${#names} )) && [[ -n $names[1] ]] && compadd -U -- "${names[@]}"
+  compadd -U -- "${names[@]}"
+  # zsh puts in the start the matches share as written; where that is shorter than the word typed
+  # ("kilometr" and "Kilopond" for "ki"), the word stays as it is and the matches are listed.
+  local common=$names[1] name
+  for name in "${names[@]}"; do
+    while [[ $name != "$common"* ]]; do common=${common%?}; done
+  done
+  if (( ${#common} < ${#prefix} )); then
+    compstate[insert]=
+    compstate[list]='list force'
+  fi
 }
 compdef _velmora_cli velmora-cli)script";
 

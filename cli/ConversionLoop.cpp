@@ -132,6 +132,6 @@ int ConversionLoop() {
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(
       std::nullopt, [](const QString& message) { PrintError(QString(Fault).arg(ToolName, message)); });
   if (!catalogue) return esFailure;
-  const TSession session(catalogue->Groups, {QStringLiteral("-"), LocaleDecimalSeparator()});
+  const TSession session(catalogue->Groups, {std::nullopt, LocaleDecimalSeparator()});
   return InputIsTerminal() ? Interactive(session) : Batch(session);
 }

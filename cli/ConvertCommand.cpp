@@ -64,7 +64,8 @@ int RunConvert(const TCommandLine& line) {
 
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(line);
   if (!catalogue) return esFailure;
-  const TSession session(catalogue->Groups, {precision, separator.front()});
+  const std::optional<int> decimals = precision == u"-" ? std::nullopt : std::optional(precision.toInt());
+  const TSession session(catalogue->Groups, {decimals, separator.front()});
   const TFound<int> category = FindCategory(session.Groups(), session.Index(), line.Positional(0));
   if (!category.Value) return line.Fault(category.Fault, esUsage);
   const TOutcome outcome =

@@ -33,7 +33,7 @@ int NaturalForm(const QStringList& arguments) {
   const auto report = [](const QString& message) { PrintError(QString(Fault).arg(ToolName, message)); };
   const std::optional<TLoadedCatalogue> catalogue = LoadCatalogue(std::nullopt, report);
   if (!catalogue) return esFailure;
-  const TSession session(catalogue->Groups, {QStringLiteral("-"), LocaleDecimalSeparator()});
+  const TSession session(catalogue->Groups, {std::nullopt, LocaleDecimalSeparator()});
   const TOutcome outcome = Outcome(session, arguments);
   if (!outcome.Note.isEmpty()) report(outcome.Note);
   if (outcome.Status == esSuccess)

@@ -11,7 +11,6 @@
 #include "numbers/TypedNumber.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -31,7 +30,8 @@ const char* const ValueFault = QT_TRANSLATE_NOOP("VelmoraCli", "hodnotu %1 nelze
 // Why a unit's definition gives no number, in the tool's words; empty when the conversion's fault lies
 // elsewhere (an arithmetic error). A formula is blamed only for faults that do not depend on the value.
 QString DefinitionFault(const TDataRec& unit) {
-  const TUnitDefinition definition(unit.Value);
+  const std::shared_ptr<const TUnitDefinition> built = DefinitionOf(unit);
+  const TUnitDefinition& definition = *built;
   try {
     if (!definition.IsFormula()) {
       definition.Factor();
@@ -48,23 +48,13 @@ QString DefinitionFault(const TDataRec& unit) {
   return {};
 }
 
-// "1 000 km m": the groups of three digits that follow the value's first word belong to it, as long as two
-// words remain for the units.
-std::pair<QString, QStringList> WithDigitGroups(const QString& input, const QStringList& words) {
-  static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}( [0-9]{3})*$"));
-  static const QRegularExpression group(QStringLiteral("^[0-9]{3}([.,][0-9]*)?$"));
-  QString value = input;
-  qsizetype taken = 0;
-  while (words.size() - taken > 2 && grouped.match(value).hasMatch() && group.match(words[taken]).hasMatch())
-    value += u' ' + words[taken++];
-  return {value, words.sliced(taken)};
-}
-
 // Why this value cannot be converted between the two units, whose definitions hold for other values
 // (0 mpg, a division by zero); empty when the fault is not the formulas'.
 QString ValueFaultText(const TGroupRec& group, int from, int to, const QString& input) {
-  const TUnitDefinition fromDefinition(group.Units[from].Value);
-  const TUnitDefinition toDefinition(group.Units[to].Value);
+  const std::shared_ptr<const TUnitDefinition> fromUnit = DefinitionOf(group.Units[from]);
+  const std::shared_ptr<const TUnitDefinition> toUnit = DefinitionOf(group.Units[to]);
+  const TUnitDefinition& fromDefinition = *fromUnit;
+  const TUnitDefinition& toDefinition = *toUnit;
   // A factor holds for every value or for none: only a formula fails for some values.
   if (!fromDefinition.IsFormula()) return {};
   try {
@@ -89,7 +79,7 @@ QStringList WordsOf(const QString& line) {
 }
 
 TSession::TSession(TGroups groups, TResultFormat format)
-    : FGroups(std::move(groups)), FIndex(FGroups), FFormat(std::move(format)) {}
+    : FGroups(std::move(groups)), FIndex(FGroups), FFormat(format) {}
 
 TOutcome TSession::Convert(const QString& input, const QString& from, const QString& to, int category) const {
   // A blank input is the first fault to tell, whatever the names.
@@ -104,8 +94,7 @@ TOutcome TSession::ConvertPair(const QString& input, const TUnitChoice& choice) 
   // The conversion turns a blank input into no result at all; here it has to be an error to be seen.
   if (input.trimmed().isEmpty()) return {esFailure, CliText(EmptyInput), note};
   const TUnitPair& pair = choice.Pair;
-  const TConversion run =
-      RunConversion(FGroups, pair.Category, pair.From, pair.To, input, FFormat.Precision, FFormat.Separator);
+  const TConversion run = RunConversion(FGroups, pair.Category, pair.From, pair.To, input, FFormat);
   if (run.Error) {
     // The conversion words a value that gives no number as the window does; the tool words it itself. A
     // conversion that succeeds has read the value, so only a failed one needs it read again.
@@ -126,7 +115,7 @@ TOutcome TSession::ConvertPair(const QString& input, const TUnitChoice& choice) 
 }
 
 TOutcome TSession::ConvertWords(const QString& typed, const QStringList& typedWords) const {
-  const auto [input, words] = WithDigitGroups(typed, typedWords);
+  const auto [input, words] = WithDigitGroups(typed, typedWords, 2);
   if (words.isEmpty()) return {esUsage, CliText(FewWords), {}};
   if (words.size() == 1)
     return {esUsage, CliText(NoTarget).arg(Shown(input + u' ' + words.constFirst())), {}};

@@ -6,6 +6,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/UnitSearch.h"
+#include "conversion/Converter.h"
 #include "conversion/UnitSentence.h"
 
 #include <QChar>
@@ -18,12 +19,6 @@ struct TOutcome {
   int Status = 0;  // an exit status: 0 converted, 1 no number, 2 a name that finds no unit
   QString Text;    // the result when converted, otherwise the reason
   QString Note;    // for standard error: the pair chosen among others of the same rank, if any
-};
-
-// How results are written: the precision as the window's box gives it, and the decimal separator.
-struct TResultFormat {
-  QString Precision = QStringLiteral("-");
-  QChar Separator = u'.';
 };
 
 // The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG): "," for Czech, "." otherwise.

@@ -1,13 +1,11 @@
 #include "conversion/Converter.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <exception>
 #include <functional>
 
 #include "catalogue/CodePage.h"
 #include "conversion/UnitDefinition.h"
-#include "engine/Chars.h"
 #include "engine/ExpEval.h"
 #include "numbers/Evaluation.h"
 #include "numbers/ExactNumber.h"
@@ -40,27 +38,27 @@ const TDataRec* UnitAt(const TGroups& groups, int category, int index) {
 }
 
 // Rounded once, for showing: an exact result from its own digits, any other from its extended value.
-QString Formatted(const TNumber& result, const QString& precision, QChar separator) {
-  const bool general = precision.isEmpty() || precision == u"-" || precision == u" ";
-  bool valid = general || std::all_of(precision.cbegin(), precision.cend(),
-                                      [](QChar c) { return IsDigit(AsciiOnly(c.unicode())); });
-  const int decimals = general ? 0 : valid ? precision.toInt(&valid) : -1;
-  if (!valid || decimals > 12)
+QString Formatted(const TNumber& result, const TResultFormat& format) {
+  const std::optional<int> decimals = format.Decimals;
+  if (decimals && (*decimals < 0 || *decimals > 12))
     throw EConvertError(
-        ToCodePage(QStringLiteral("Format '%.%1f' invalid or incompatible with argument").arg(precision)));
+        ToCodePage(QStringLiteral("Format '%.%1f' invalid or incompatible with argument").arg(*decimals)));
   if (result.Exact) {
     TDecimalDigits digits = TruncatedDigits(*result.Exact, FormatDigits);
-    return general ? FormatGeneral(std::move(digits), separator)
-                   : FormatFixed(std::move(digits), decimals, separator);
+    return decimals ? FormatFixed(std::move(digits), *decimals, format.Separator)
+                    : FormatGeneral(std::move(digits), format.Separator);
   }
-  return general ? FormatGeneral(result.Value, separator) : FormatFixed(result.Value, decimals, separator);
+  return decimals ? FormatFixed(result.Value, *decimals, format.Separator)
+                  : FormatGeneral(result.Value, format.Separator);
 }
 
 // The result of one run.
 TNumber Converted(const TDataRec& in, const TDataRec& out, const QString& input, QChar decimalSeparator) {
   const TNumber value = Evaluated([&] { return EvaluateInput(input, decimalSeparator); }, QString());
-  const TUnitDefinition inDefinition(in.Value);
-  const TUnitDefinition outDefinition(out.Value);
+  const std::shared_ptr<const TUnitDefinition> inUnit = DefinitionOf(in);
+  const std::shared_ptr<const TUnitDefinition> outUnit = DefinitionOf(out);
+  const TUnitDefinition& inDefinition = *inUnit;
+  const TUnitDefinition& outDefinition = *outUnit;
 
   // The input value in the base unit.
   const TNumber base = inDefinition.IsFormula()
@@ -74,7 +72,7 @@ TNumber Converted(const TDataRec& in, const TDataRec& out, const QString& input,
 }  // namespace
 
 TConversion RunConversion(const TGroups& groups, int category, int inIndex, int outIndex,
-                          const QString& input, const QString& precision, QChar decimalSeparator) {
+                          const QString& input, const TResultFormat& format) {
   TConversion run;
   const TDataRec* in = UnitAt(groups, category, inIndex);
   const TDataRec* out = UnitAt(groups, category, outIndex);
@@ -82,7 +80,7 @@ TConversion RunConversion(const TGroups& groups, int category, int inIndex, int 
   run.OutLabel = out ? out->Name : QStringLiteral(" ");
   if (input.isEmpty() || !in || !out) return run;
   try {
-    run.Output = Formatted(Converted(*in, *out, input, decimalSeparator), precision, decimalSeparator);
+    run.Output = Formatted(Converted(*in, *out, input, format.Separator), format);
   } catch (const TRunFault& fault) {
     run.Error = fault.Message;
   } catch (const std::exception& error) {

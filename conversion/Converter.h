@@ -17,9 +17,14 @@ struct TConversion {
       Error;  // why there is no output: a value that gives no number, or an arithmetic error
 };
 
+// How a result is written: a number of decimals, 0 to 12, or none for the general format, and the user's
+// decimal separator, with which the input is also read (TypedNumber.h).
+struct TResultFormat {
+  std::optional<int> Decimals;
+  QChar Separator = u'.';
+};
+
 // One run of Convert for a valid category index (the caller handles "no tabs"); indices -1 = nothing
-// selected. `precision` is the text of the precision box: "-", empty or " " for the general format,
-// otherwise the number of decimals, 0 to 12. The decimal separator is the user's: the result is written
-// with it, and the input read by its rule (TypedNumber.h).
+// selected.
 TConversion RunConversion(const TGroups& groups, int category, int inIndex, int outIndex,
-                          const QString& input, const QString& precision, QChar decimalSeparator);
+                          const QString& input, const TResultFormat& format);

@@ -74,8 +74,10 @@ QString Number(const TNumber& value, QChar separator) {
 
 // A formula pair as a straight line out = in × a + b, when it is one: a and b from three points.
 QString Line(const TDataRec& in, const TDataRec& out, QChar separator) {
-  const TUnitDefinition from(in.Value);
-  const TUnitDefinition to(out.Value);
+  const std::shared_ptr<const TUnitDefinition> fromUnit = DefinitionOf(in);
+  const std::shared_ptr<const TUnitDefinition> toUnit = DefinitionOf(out);
+  const TUnitDefinition& from = *fromUnit;
+  const TUnitDefinition& to = *toUnit;
   const auto relation = [&](int x) { return FromBase(to, ToBase(from, Whole(x)), !from.IsFormula()); };
   const TNumber at0 = relation(0);
   const TNumber at1 = relation(1);
@@ -118,8 +120,10 @@ QString Line(const TDataRec& in, const TDataRec& out, QChar separator) {
 }  // namespace
 
 QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator) {
-  const TUnitDefinition from(in.Value);
-  const TUnitDefinition to(out.Value);
+  const std::shared_ptr<const TUnitDefinition> fromUnit = DefinitionOf(in);
+  const std::shared_ptr<const TUnitDefinition> toUnit = DefinitionOf(out);
+  const TUnitDefinition& from = *fromUnit;
+  const TUnitDefinition& to = *toUnit;
   try {
     if (from.IsFormula() || to.IsFormula()) return Line(in, out, separator);
     const TNumber factor = Quotient(from.Factor(), to.Factor());
@@ -149,8 +153,9 @@ QString FactorLine(const TGroupRec& category, qsizetype in, qsizetype out, QChar
   const TDataRec& from = category.Units[in];
   const TDataRec& to = category.Units[out];
   QString line = FactorLine(from, to, separator);
-  const std::optional<TRatesNote> rates = RatesNoteOf(category);
-  if (!line.isEmpty() && rates && IsCurrencyUnit(from) && IsCurrencyUnit(to))
+  if (line.isEmpty() || !IsCurrencyUnit(from) || !IsCurrencyUnit(to)) return line;
+  // The factor is as old as the older of the two rates.
+  if (const std::optional<TRatesNote> rates = RatesNoteOf(category, from, to))
     line += QStringLiteral(" · ") + RatesDateNote(*rates, today);
   return line;
 }

@@ -14,6 +14,7 @@
 // empty when a definition gives no number.
 QString FactorLine(const TDataRec& in, const TDataRec& out, QChar separator);
 
-// The same for units `in` and `out` of the category; between two currencies it also says the rates' day,
-// "… · kurz ČNB ze dne 16. 12. 2026", and that they are old when `today` is more than 7 days later.
+// The same for units `in` and `out` of the category; between two currencies it also says the day of the
+// older of their rates, "… · kurz ČNB ze dne 16. 12. 2026", and that it is old when `today` is more than 7
+// days later.
 QString FactorLine(const TGroupRec& category, qsizetype in, qsizetype out, QChar separator, QDate today);

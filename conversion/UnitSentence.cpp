@@ -2,6 +2,10 @@
 
 #include "numbers/Evaluation.h"
 
+#include <QRegularExpression>
+
+#include <tuple>
+
 namespace {
 
 // The words that stand between the value's unit and the unit to convert to, and mean only "into".
@@ -54,28 +58,62 @@ std::optional<TReading> ReadUnitWords(const TUnitIndex& index, const QStringList
   return std::nullopt;
 }
 
+std::pair<QString, QStringList> WithDigitGroups(const QString& value, const QStringList& words,
+                                                qsizetype keep) {
+  static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}( [0-9]{3})*$"));
+  static const QRegularExpression group(QStringLiteral("^[0-9]{3}([.,][0-9]*)?$"));
+  QString joined = value;
+  qsizetype taken = 0;
+  while (words.size() - taken > keep && grouped.match(joined).hasMatch() &&
+         group.match(words[taken]).hasMatch())
+    joined += u' ' + words[taken++];
+  return {joined, words.sliced(taken)};
+}
+
 bool IsQuestion(const QStringList& words) {
-  const qsizetype has = words.indexOf(QStringLiteral("má"));
-  return words.size() >= 4 && words.constFirst().compare(QStringLiteral("kolik"), Qt::CaseInsensitive) == 0 &&
-         has >= 2 && has + 1 < words.size();
+  return Question(words).has_value();
+}
+
+std::optional<TQuestion> Question(const QStringList& words) {
+  const auto is = [&](qsizetype at, const char* word) {
+    return words[at].compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+  };
+  // "kolik minut má den"
+  if (words.size() >= 4 && is(0, "kolik")) {
+    const qsizetype has = words.indexOf(QStringLiteral("má"));
+    if (has >= 2 && has + 1 < words.size()) return TQuestion{words.sliced(1, has - 1), words.sliced(has + 1)};
+  }
+  // "how many minutes [are] in a day"
+  if (words.size() >= 5 && is(0, "how") && is(1, "many")) {
+    qsizetype in = 3;
+    while (in + 1 < words.size() && !is(in, "in")) ++in;
+    if (in + 1 >= words.size()) return std::nullopt;
+    QStringList to = words.sliced(2, in - 2);
+    if (to.size() > 1 && (is(in - 1, "are") || is(in - 1, "is"))) to.removeLast();
+    QStringList from = words.sliced(in + 1);
+    if (from.size() > 1 && (is(in + 1, "a") || is(in + 1, "an") || is(in + 1, "one"))) from.removeFirst();
+    return TQuestion{to, from};
+  }
+  return std::nullopt;
 }
 
 std::optional<TSentence> ReadSentence(const TUnitIndex& index, const QString& text) {
   const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
   // "kolik minut má den": how many of the first unit one of the second makes.
-  if (IsQuestion(words)) {
-    const qsizetype has = words.indexOf(QStringLiteral("má"));
-    QStringList from = words.sliced(has + 1);
-    const QString input =
-        from.size() > 1 && GivesNumber(from.constFirst()) ? from.takeFirst() : QStringLiteral("1");
-    const QStringList to = words.sliced(1, has - 1);
+  if (const std::optional<TQuestion> question = Question(words)) {
+    QStringList from = question->From;
+    QString input = QStringLiteral("1");
+    if (from.size() > 1 && GivesNumber(from.constFirst()))
+      std::tie(input, from) = WithDigitGroups(from.constFirst(), from.sliced(1), 1);
+    const QStringList& to = question->To;
     const QList<TUnitMatch> fromUnits = index.Candidates(from.join(u' '));
     const std::optional<TUnitChoice> choice = BestUnitPair(fromUnits, index.Candidates(to.join(u' ')));
     if (!choice) return std::nullopt;
     return TSentence{input, {from.join(u' '), to.join(u' '), -1, *choice}};
   }
   if (words.size() < 3 || !GivesNumber(words.constFirst())) return std::nullopt;
-  std::optional<TReading> reading = ReadUnitWords(index, words.sliced(1));
+  const auto [input, unitWords] = WithDigitGroups(words.constFirst(), words.sliced(1), 2);
+  std::optional<TReading> reading = ReadUnitWords(index, unitWords);
   if (!reading) return std::nullopt;
-  return TSentence{words.constFirst(), *reading};
+  return TSentence{input, *reading};
 }

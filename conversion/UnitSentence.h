@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // How the words after the value name the units: FROM and TO, the category if words before them name it,
 // and the pair of units they stand for.
@@ -36,9 +37,21 @@ struct TSentence {
 // user's own).
 bool GivesNumber(const QString& input);
 
-// True for a question whose value is not its first word: "kolik TO má [VALUE] FROM".
+// "1 000 km m": the groups of three digits that follow the value's first word belong to the value, as long
+// as `keep` words remain for the units. The value with its groups, and the words that remain.
+std::pair<QString, QStringList> WithDigitGroups(const QString& value, const QStringList& words,
+                                                qsizetype keep);
+
+// A question whose value is not its first word: "kolik TO má [VALUE] FROM", "how many TO [are] in
+// [a|an|one|VALUE] FROM"; the words of TO, and of FROM with its value.
+struct TQuestion {
+  QStringList To;
+  QStringList From;
+};
+std::optional<TQuestion> Question(const QStringList& words);
 bool IsQuestion(const QStringList& words);
 
-// "VALUE FROM [linking word] TO", or "kolik TO má [VALUE] FROM" (the value 1 when none is written). The
-// value is the first word when it gives a number; none when the text is no such sentence.
+// "VALUE FROM [linking word] TO", or a question (the value 1 when none is written). The
+// value is the first word when it gives a number, with the digit groups that follow it ("1 000"); none
+// when the text is no such sentence.
 std::optional<TSentence> ReadSentence(const TUnitIndex& index, const QString& text);

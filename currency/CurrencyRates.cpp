@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <array>
 
+#include "catalogue/SymbolClashes.h"
 #include "catalogue/UnitSearch.h"
 #include "numbers/Evaluation.h"
 #include "numbers/ExactNumber.h"
@@ -55,14 +58,31 @@ const QHash<QString, QString>& CurrencyNames() {
   return names;
 }
 
-// A currency the table does not know is named as the fixing names it, "dolar (Nový Zéland, NZD)", as far
-// as its words can stand in a unit's name.
-QString NewUnitName(const TCnbRate& rate) {
-  if (const auto known = CurrencyNames().constFind(rate.Code); known != CurrencyNames().cend()) return *known;
-  static const QRegularExpression plain(QStringLiteral(R"(^[^=;\[\](),]+$)"));
-  if (plain.match(rate.Currency).hasMatch() && plain.match(rate.Country).hasMatch())
-    return QStringLiteral("%1 (%2, %3)").arg(rate.Currency, rate.Country, rate.Code);
-  return rate.Code;
+// What stands before a code in a name when the code alone is already another unit's symbol: "kód BTU".
+const QString CodeWord = QStringLiteral("kód ");
+
+// A new currency's name: the table's, or the fixing's words, "dolar (Nový Zéland, NZD)", as far as they
+// can stand in a unit's name. A part of the parentheses that is already a symbol in the catalogue is left
+// out, except the code, which is written "kód BTU" so that the next update finds the unit by it.
+QString NewUnitName(const TCnbRate& rate, QSet<QString>& symbolsInUse) {
+  static const QRegularExpression plain(QStringLiteral(R"(^[^=;\[\](),\x00-\x1F]+$)"));
+  QString base = QStringLiteral("měna");
+  QStringList parts{rate.Code};
+  if (const auto known = CurrencyNames().constFind(rate.Code); known != CurrencyNames().cend()) {
+    base = known->first(known->lastIndexOf(QStringLiteral(" (")));
+    parts = UnitSymbols(*known);
+  } else if (plain.match(rate.Currency).hasMatch() && plain.match(rate.Country).hasMatch()) {
+    base = rate.Currency;
+    parts = {rate.Country, rate.Code};
+  }
+  QStringList kept;
+  for (const QString& part : parts)
+    if (!symbolsInUse.contains(part))
+      kept << part;
+    else if (part == rate.Code && !symbolsInUse.contains(CodeWord + part))
+      kept << CodeWord + part;
+  for (const QString& part : kept) symbolsInUse.insert(part);
+  return kept.isEmpty() ? base : QStringLiteral("%1 (%2)").arg(base, kept.join(QStringLiteral(", ")));
 }
 
 // A rate goes into the catalogue only as a definition that the conversion reads back, exactly, as the
@@ -81,9 +101,35 @@ void CheckReadsBack(const TCnbRate& rate) {
 }
 
 qsizetype UnitWithCode(const TGroupRec& category, const QString& code) {
-  for (qsizetype i = 0; i < category.Units.size(); ++i)
-    if (UnitSymbols(category.Units[i].Name).contains(code)) return i;
+  for (qsizetype i = 0; i < category.Units.size(); ++i) {
+    const QStringList symbols = UnitSymbols(category.Units[i].Name);
+    if (symbols.contains(code) || symbols.contains(CodeWord + code)) return i;
+  }
   return -1;
+}
+
+// The notes that keep the day of each currency the fixing lacks: the day its rate had, from the note that
+// dated it, one note for the currencies of one earlier fixing.
+QList<TRatesNote> KeptRatesNotes(const TGroupRec& category, const TCnbRates& rates) {
+  QSet<QString> fixed;
+  for (const TCnbRate& rate : rates.Rates) fixed.insert(rate.Code);
+  QList<TRatesNote> kept;
+  for (const TDataRec& unit : category.Units) {
+    const QString code = CurrencyCode(unit);
+    if (code.isEmpty() || code == QLatin1String("CZK") || fixed.contains(code)) continue;
+    std::optional<TRatesNote> dated = RatesNoteOf(category, unit, unit);
+    if (!dated) continue;
+    const auto same = std::find_if(kept.begin(), kept.end(), [&](const TRatesNote& note) {
+      return note.Date == dated->Date && note.Number == dated->Number && note.Source == dated->Source;
+    });
+    if (same != kept.end()) {
+      same->Codes << code;
+    } else {
+      dated->Codes = {code};
+      kept << *dated;
+    }
+  }
+  return kept;
 }
 
 // A count in its three Czech forms: for 1, for 2 to 4 and for other counts; the comments keep the forms
@@ -109,20 +155,24 @@ QString Counted(qsizetype count, const TCountedForms& forms) {
 }  // namespace
 
 QString TRatesNote::Text() const {
-  return QStringLiteral("Kurzy ČNB %1 #%2, zdroj %3")
+  const QString codes =
+      Codes.isEmpty() ? QString() : QStringLiteral(" pro ") + Codes.join(QStringLiteral(", "));
+  return QStringLiteral("Kurzy ČNB %1 #%2%3, zdroj %4")
       .arg(Date.toString(QStringLiteral("dd.MM.yyyy")))
       .arg(Number)
-      .arg(Source);
+      .arg(codes, Source);
 }
 
 std::optional<TRatesNote> TRatesNote::FromText(const QString& note) {
-  static const QRegularExpression form(
-      QStringLiteral(R"(^\s*Kurzy ČNB (\d{2}\.\d{2}\.\d{4}) #(\d+), zdroj (\S+)\s*$)"));
+  static const QRegularExpression form(QStringLiteral(
+      R"(^\s*Kurzy ČNB (\d{2}\.\d{2}\.\d{4}) #(\d+)(?: pro ([A-Z]{3}(?:, [A-Z]{3})*))?, zdroj (\S+)\s*$)"));
   const QRegularExpressionMatch match = form.match(note);
   if (!match.hasMatch()) return std::nullopt;
   const QDate date = QDate::fromString(match.captured(1), QStringLiteral("dd.MM.yyyy"));
   if (!date.isValid()) return std::nullopt;
-  return TRatesNote{date, match.captured(2).toInt(), match.captured(3)};
+  const QString codes = match.captured(3);
+  return TRatesNote{date, match.captured(2).toInt(), match.captured(4),
+                    codes.isEmpty() ? QStringList() : codes.split(QStringLiteral(", "))};
 }
 
 qsizetype CurrencyCategory(const TGroups& groups) {
@@ -137,8 +187,20 @@ qsizetype CurrencyCategory(const TGroups& groups) {
 
 std::optional<TRatesNote> RatesNoteOf(const TGroupRec& category) {
   for (const QString& note : category.Notes)
-    if (auto rates = TRatesNote::FromText(note)) return rates;
+    if (auto rates = TRatesNote::FromText(note); rates && rates->Codes.isEmpty()) return rates;
   return std::nullopt;
+}
+
+std::optional<TRatesNote> RatesNoteOf(const TGroupRec& category, const TDataRec& in, const TDataRec& out) {
+  std::optional<TRatesNote> latest = RatesNoteOf(category);
+  std::optional<TRatesNote> older;
+  for (const QString& code : {CurrencyCode(in), CurrencyCode(out)}) {
+    std::optional<TRatesNote> dated = latest;
+    for (const QString& text : category.Notes)
+      if (auto note = TRatesNote::FromText(text); note && note->Codes.contains(code)) dated = note;
+    if (dated && (!older || dated->Date < older->Date)) older = dated;
+  }
+  return older;
 }
 
 TRatesChange ApplyCnbRates(TGroups& groups, const TCnbRates& rates, const QString& source) {
@@ -156,16 +218,19 @@ TRatesChange ApplyCnbRates(TGroups& groups, const TCnbRates& rates, const QStrin
 
   for (const TCnbRate& rate : rates.Rates) CheckReadsBack(rate);
   TRatesChange change{{rates.Date, rates.Number, source}, rates.Rates.size(), 0};
+  const QList<TRatesNote> kept = KeptRatesNotes(category, rates);
+  QSet<QString> symbolsInUse = SymbolsInUse(groups);
   for (const TCnbRate& rate : rates.Rates) {
     const qsizetype unit = UnitWithCode(category, rate.Code);
     if (unit >= 0) {
       category.Units[unit].Value = rate.PerUnit;
     } else {
-      category.Units.append({NewUnitName(rate), rate.PerUnit});
+      category.Units.append({NewUnitName(rate, symbolsInUse), rate.PerUnit});
       ++change.Added;
     }
   }
   category.Notes.removeIf([](const QString& note) { return TRatesNote::FromText(note).has_value(); });
+  for (auto note = kept.crbegin(); note != kept.crend(); ++note) category.Notes.prepend(note->Text());
   category.Notes.prepend(change.Note.Text());
   if (index >= 0)
     groups[index] = std::move(category);
@@ -187,7 +252,11 @@ QString RatesDateNote(const TRatesNote& note, QDate today) {
   return text;
 }
 
+QString CurrencyCode(const TDataRec& unit) {
+  static const QRegularExpression code(QStringLiteral("^(?:kód )?([A-Z]{3})$"));
+  return code.match(UnitSymbol(unit.Name)).captured(1);
+}
+
 bool IsCurrencyUnit(const TDataRec& unit) {
-  static const QRegularExpression code(QStringLiteral("^[A-Z]{3}$"));
-  return code.match(UnitSymbol(unit.Name)).hasMatch();
+  return !CurrencyCode(unit).isEmpty();
 }

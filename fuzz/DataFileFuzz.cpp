@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/DataFile.h"
@@ -19,8 +20,8 @@ TGroups WithoutEmptyCategories(TGroups groups) {
 }
 
 void Convert(const TGroups& groups, int category, int in, int out, const QString& input,
-             const QString& precision) {
-  const TConversion run = RunConversion(groups, category, in, out, input, precision, u',');
+             std::optional<int> decimals) {
+  const TConversion run = RunConversion(groups, category, in, out, input, {decimals, u','});
   for (const QChar c : run.Output)
     if (!c.isDigit() && c != u',' && c != u'E' && c != u'-') std::abort();
 }
@@ -37,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QList<TDataRec>& units = groups[category].Units;
     if (units.isEmpty()) continue;
     const int last = static_cast<int>(units.size()) - 1;
-    Convert(groups, category, 0, last, QStringLiteral("2,5"), QStringLiteral("-"));
-    Convert(groups, category, last, 0, units.front().Value, QStringLiteral("3"));
+    Convert(groups, category, 0, last, QStringLiteral("2,5"), std::nullopt);
+    Convert(groups, category, last, 0, units.front().Value, 3);
     break;
   }
   return 0;

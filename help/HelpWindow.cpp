@@ -1,7 +1,10 @@
 #include "help/HelpWindow.h"
 
+#include "ui/ScreenPlacement.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -25,10 +28,23 @@ const char* PageName(int helpContext) {
 
 }  // namespace
 
-QUrl HelpTopic(int helpContext) {
-  // Each translation names the folder of its own pages; the pages keep their names in every language.
+QUrl HelpTopic(int helpContext, const QString& anchor) {
+  // Each translation names the folder of its own pages; the pages keep their names and anchors in every
+  // language.
   const QString folder = THelpWindow::tr("qrc:/help/", "the folder of the help pages in this language");
-  return QUrl(folder + QLatin1String(PageName(helpContext)));
+  QUrl topic(folder + QLatin1String(PageName(helpContext)));
+  if (!anchor.isEmpty()) topic.setFragment(anchor);
+  return topic;
+}
+
+QUrl HelpTopicOf(const QWidget* control) {
+  QString anchor;
+  for (const QWidget* widget = control; widget != nullptr; widget = widget->parentWidget()) {
+    if (anchor.isEmpty()) anchor = widget->property(HelpAnchorProperty).toString();
+    const QVariant context = widget->property(HelpContextProperty);
+    if (context.isValid()) return HelpTopic(context.toInt(), anchor);
+  }
+  return {};
 }
 
 void AttachHelp(QWidget* window, int helpContext) {
@@ -66,15 +82,33 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowse
   layout->addLayout(buttons);
   layout->addWidget(FBrowser);
 
+  // Thirty-two lines where the screen has room for them; on a small screen, or at a large scale, no more than
+  // it holds with the frame.
   const int line = fontMetrics().height();
-  resize(line * 36, line * 32);
+  const QSize room = screen()->availableGeometry().size().shrunkBy(FrameMarginsOf(*this));
+  resize(QSize(line * 36, line * 32).boundedTo(room));
 }
 
 void THelpWindow::ShowTopic(int helpContext) {
-  FBrowser->setSource(HelpTopic(helpContext));
+  ShowPage(HelpTopic(helpContext));
+}
+
+void THelpWindow::ShowPage(const QUrl& page) {
+  FBrowser->setSource(page);
+  if (!isVisible()) PlaceOnScreen();
   show();
   raise();
   activateWindow();
+}
+
+// Over the window it helps with, and wholly on the screen: a window manager may put it partly off a small
+// one, its buttons out of reach.
+void THelpWindow::PlaceOnScreen() {
+  const QRect available = screen()->availableGeometry();
+  QRect framed(QPoint(), size().grownBy(FrameMarginsOf(*this)));
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  framed.moveCenter(owner != nullptr ? owner->frameGeometry().center() : available.center());
+  move(PlacedWithin(framed, available).topLeft());
 }
 
 QUrl THelpWindow::CurrentPage() const {

@@ -8,6 +8,8 @@ class QTextBrowser;
 
 // Widgets and actions carry their help context as this property; F1 shows the topic of the focused one.
 inline constexpr char HelpContextProperty[] = "helpContext";
+// A control's own place within the page of its help context, an anchor of that page in every language.
+inline constexpr char HelpAnchorProperty[] = "helpAnchor";
 
 enum THelpContext : int {
   hcContents = 101,     // the help menu
@@ -17,8 +19,14 @@ enum THelpContext : int {
   hcExpressions = 106,  // the expression picker
 };
 
-// The page of a help context in the language of the texts; the contents page for an unknown one.
-QUrl HelpTopic(int helpContext);
+// The page of a help context in the language of the texts, at the anchor when one is given; the contents
+// page for an unknown context.
+QUrl HelpTopic(int helpContext, const QString& anchor = {});
+
+// The topic of a control: its own anchor, or the nearest one of a widget that holds it, within the page of
+// the nearest help context; an anchor is never taken from beyond the widget that gives the page. Empty when
+// no widget holding the control has a help context.
+QUrl HelpTopicOf(const QWidget* control);
 
 // Gives a window its help context and F1 of its own: a modal dialog blocks the main window's help key.
 void AttachHelp(QWidget* window, int helpContext);
@@ -30,8 +38,12 @@ class THelpWindow : public QWidget {
   explicit THelpWindow(QWidget* parent);
 
   void ShowTopic(int helpContext);
+  // A page of the help, scrolled to its anchor when it has one.
+  void ShowPage(const QUrl& page);
   QUrl CurrentPage() const;
 
  private:
+  void PlaceOnScreen();
+
   QTextBrowser* FBrowser;
 };

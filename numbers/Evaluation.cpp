@@ -17,8 +17,6 @@ namespace {
 
 using TKind = TEvaluationFault::TKind;
 
-constexpr QChar Point = u'.';
-
 // The first character of the text that the code page cannot hold.
 QString FirstUnencodable(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -30,7 +28,28 @@ QString FirstUnencodable(const QString& text) {
   return {};
 }
 
-// The engine's texts of the normalised expression.
+constexpr QChar Point = u'.';
+
+TNumber Evaluate(const QString& expression) {
+  // Normalising would make an empty text the number ".0"; empty, it is an expression that lacks its factor.
+  const QString normalised = expression.trimmed().isEmpty() ? QString() : NormalizeNumber(expression, Point);
+  const QByteArray bytes = Encoded(normalised);
+  // The engine reads numbers of a few dozen digits at most; a longer one it is given as near as a double
+  // holds it, and the exact reading takes it whole. A number written beyond the range of a double is
+  // refused as such.
+  const QString engineText = WithEngineLiterals(normalised, true);
+  const IValueRef value = Built(engineText == normalised ? bytes : Encoded(engineText), normalised);
+  if (std::optional<mpq_class> exact = ExactValue(bytes.toStdString()))
+    return {Approximated(*exact), std::move(exact)};
+  try {
+    return {EngineValue(*value, normalised), std::nullopt};
+  } catch (const TWrapped&) {
+    return {ReadAsFloats(engineText), std::nullopt};
+  }
+}
+
+}  // namespace
+
 QByteArray Encoded(const QString& normalised) {
   const std::optional<QByteArray> bytes = ToCodePageExactly(normalised);
   if (!bytes) throw EEvaluation({TKind::Unencodable, normalised, FirstUnencodable(normalised)});
@@ -39,19 +58,14 @@ QByteArray Encoded(const QString& normalised) {
 
 // Most texts that do not build are ones the user is still typing, a keystroke at a time: the engine
 // reports those without an exception of its own.
-IValueRef Built(const QByteArray& bytes, const QString& normalised) {
+IValueRef Built(const QByteArray& bytes, const QString& normalised, const TIdentifierFunction& resolver) {
   std::string fault;
   IValueRef root = TryCreateExpression(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), {}, &fault);
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), resolver, &fault);
   if (!root) throw EEvaluation({TKind::DoesNotBuild, normalised, FromCodePage(fault)});
   return root;
 }
 
-// An Integer operation of the read wrapped: its true value is not the one read.
-struct TWrapped {};
-
-// The value as the engine computes it: floats and integers as they are, any other kind through its text,
-// which must read as a number.
 long double EngineValue(const IValue& value, const QString& normalised) {
   QString text;
   std::optional<long double> number;
@@ -78,51 +92,21 @@ long double EngineValue(const IValue& value, const QString& normalised) {
   if (number) return *number;
   // A text of blanks alone is no number, though normalising would make it one.
   const std::optional<long double> read =
-      text.trimmed().isEmpty() ? std::nullopt : ReadNumber(NormalizeNumber(text, Point));
+      text.trimmed().isEmpty() ? std::nullopt : ReadNumber(NormalizeNumber(text, u'.'));
   if (!read) throw EEvaluation({TKind::NotANumber, normalised, text});
   return *read;
 }
 
-// The true value of an expression whose Integer arithmetic wrapped: the same expression with its integers
-// written as floats, when the engine can compute that.
-long double ReadAsFloats(const QString& normalised) {
+long double ReadAsFloats(const QString& normalised, const TIdentifierFunction& resolver) {
   const QString floats = WithFloatLiterals(normalised);
   try {
-    const IValueRef value = Built(Encoded(floats), floats);
+    const IValueRef value = Built(Encoded(floats), floats, resolver);
     return EngineValue(*value, floats);
   } catch (const EEvaluation&) {
   } catch (const TWrapped&) {
   }
   throw EEvaluation({TKind::Fails, normalised, FromCodePage(EIntOverflow().what())});
 }
-
-TNumber Evaluate(const QString& expression, const std::optional<QString>& exactExpression, bool exactItself) {
-  // Normalising would make an empty text the number ".0"; empty, it is an expression that lacks its factor.
-  const QString normalised = expression.trimmed().isEmpty() ? QString() : NormalizeNumber(expression, Point);
-  const QByteArray bytes = Encoded(normalised);
-  // The engine reads numbers of a few dozen digits at most; a longer one it is given as near as a double
-  // holds it, and the exact reading takes it whole. A number the user wrote beyond the range of a double
-  // is refused as such; the values put into a formula keep their size for the engine to refuse.
-  const QString engineText = WithEngineLiterals(normalised, exactItself);
-  const IValueRef value = Built(engineText == normalised ? bytes : Encoded(engineText), normalised);
-
-  std::optional<mpq_class> exact;
-  if (exactItself) {
-    exact = ExactValue(bytes.toStdString());
-  } else if (exactExpression) {
-    if (const std::optional<QByteArray> exactBytes =
-            ToCodePageExactly(NormalizeNumber(*exactExpression, Point)))
-      exact = ExactValue(exactBytes->toStdString());
-  }
-  if (exact) return {Approximated(*exact), std::move(exact)};
-  try {
-    return {EngineValue(*value, normalised), std::nullopt};
-  } catch (const TWrapped&) {
-    return {ReadAsFloats(engineText), std::nullopt};
-  }
-}
-
-}  // namespace
 
 QString NormalizeNumber(const QString& text, QChar separator) {
   QString result;
@@ -141,11 +125,7 @@ QString NormalizeNumber(const QString& text, QChar separator) {
 }
 
 TNumber EvaluateNumber(const QString& expression) {
-  return Evaluate(expression, std::nullopt, true);
-}
-
-TNumber EvaluateNumber(const QString& expression, const std::optional<QString>& exactExpression) {
-  return Evaluate(expression, exactExpression, false);
+  return Evaluate(expression);
 }
 
 TNumber Product(const TNumber& left, const TNumber& right) {

@@ -35,7 +35,7 @@ struct TExact {
 // Each step gives false where the text leaves what is read exactly; the engine then reads it.
 class TExactParser {
  public:
-  explicit TExactParser(std::string_view text) : Text(text.substr(0, text.find('\0'))) {}
+  TExactParser(std::string_view text, const TExactX* x) : Text(text.substr(0, text.find('\0'))), X(x) {}
 
   std::optional<mpq_class> Parse() {
     TExact result;
@@ -91,7 +91,18 @@ class TExactParser {
       return true;
     }
     if (c == '$') return Hex(factor);
+    if (IsLetter(c)) return Variable(factor);
     return false;
+  }
+
+  // The name X, when the text is a formula; any other name has no exact value.
+  bool Variable(TExact& factor) {
+    const std::size_t start = Pos;
+    while (IsIdentifierChar(Current())) ++Pos;
+    if (X == nullptr || Pos - start != 1 || AsciiUpper(Text[start]) != 'X') return false;
+    factor.Value = X->Value;
+    factor.Integer = X->Integer;
+    return true;
   }
 
   // digits [ "." [digits] ] [ ("E" | "e") ["-"] digits ], the decimal value it means
@@ -189,6 +200,7 @@ class TExactParser {
   }
 
   std::string_view Text;
+  const TExactX* const X;
   std::size_t Pos = 0;
   int Depth = 0;
 };
@@ -196,5 +208,9 @@ class TExactParser {
 }  // namespace
 
 std::optional<mpq_class> ExactValue(std::string_view text) {
-  return TExactParser(text).Parse();
+  return TExactParser(text, nullptr).Parse();
+}
+
+std::optional<mpq_class> ExactValue(std::string_view formula, const TExactX& x) {
+  return TExactParser(formula, &x).Parse();
 }

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool FitsInteger(const mpq_class& value) {
-  // As the engine reads it: a sign and digits, which make at most 2147483647.
-  return value.get_den() == 1 && abs(value.get_num()) <= std::numeric_limits<std::int32_t>::max();
-}
-
 // A number text of std::to_chars or printf ("1.5e+20", "-2e-05") as the engine writes a literal: "E", no
 // "+", no leading zeros in the exponent ("1.5E20", "-2E-5").
 std::string AsLiteral(std::string_view text) {
@@ -27,6 +22,11 @@ std::string AsLiteral(std::string_view text) {
 }
 
 }  // namespace
+
+bool FitsInteger(const mpq_class& value) {
+  // As the engine reads it: a sign and digits, which make at most 2147483647.
+  return value.get_den() == 1 && abs(value.get_num()) <= std::numeric_limits<std::int32_t>::max();
+}
 
 TDecimalDigits TruncatedDigits(const mpq_class& value, int count) {
   TDecimalDigits number;

@@ -9,6 +9,9 @@
 #include "numbers/NearestExtended.h"
 #include "numbers/NumberFormat.h"
 
+// Whether the value is a whole number that an Integer of the engine holds.
+bool FitsInteger(const mpq_class& value);
+
 // The first `count` significant digits, cut off, not rounded: rounding them half away from zero at any
 // earlier digit rounds the value itself.
 TDecimalDigits TruncatedDigits(const mpq_class& value, int count);

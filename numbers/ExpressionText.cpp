@@ -58,19 +58,22 @@ qsizetype TokenEnd(const QString& text, qsizetype start) {
 
 }  // namespace
 
-QString Substituted(const QString& formula, const QString& value) {
-  QString result;
-  result.reserve(formula.size() + value.size());
+QStringList AroundX(const QString& formula) {
+  QStringList parts{QString()};
   for (qsizetype start = 0; start < formula.size();) {
     const qsizetype end = TokenEnd(formula, start);
     const QStringView token = QStringView(formula).sliced(start, end - start);
     if (token == u"X" || token == u"x")
-      result += value;
+      parts.append(QString());
     else
-      result += token;
+      parts.back() += token;
     start = end;
   }
-  return result;
+  return parts;
+}
+
+QString Substituted(const QString& formula, const QString& value) {
+  return AroundX(formula).join(value);
 }
 
 QString WithFloatLiterals(const QString& expression) {

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The formula with the value's text in place of every X or x that stands as a name of its own: not a
-// letter inside another name, a number or a quoted text. Plain text, without parentheses.
+// The formula's texts around every X or x that stands as a name of its own: not a letter inside another
+// name, a number or a quoted text. One text when the formula has no X.
+QStringList AroundX(const QString& formula);
+
+// The formula with the value's text in place of every such X. Plain text, without parentheses.
 QString Substituted(const QString& formula, const QString& value);
 
 // The expression with every integer literal written as a float literal ("2*$10" as "2.0*16.0"), so that

@@ -1,6 +1,5 @@
 #include "window/AllUnitsModel.h"
 
-#include "conversion/Converter.h"
 #include "conversion/ErrorLine.h"
 #include "numbers/NumberFormat.h"
 
@@ -43,7 +42,7 @@ QVariant TAllUnitsModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (index.column() == 0) return FQuestion.Category.Units[index.row()].Name;
   const TValue& value = Value(index.row());
-  return value.Number && FQuestion.GroupThousands ? GroupedThousands(value.Text, FQuestion.Separator)
+  return value.Number && FQuestion.GroupThousands ? GroupedThousands(value.Text, FQuestion.Format.Separator)
                                                   : value.Text;
 }
 
@@ -57,16 +56,15 @@ QVariant TAllUnitsModel::headerData(int section, Qt::Orientation orientation, in
 const TAllUnitsModel::TValue& TAllUnitsModel::Value(int row) const {
   auto found = FValues.constFind(row);
   if (found != FValues.constEnd()) return *found;
-  const TConversion run = RunConversion(TGroups{FQuestion.Category}, 0, FQuestion.InUnit, row,
-                                        FQuestion.Input, FQuestion.Precision, FQuestion.Separator);
+  const TConversion run =
+      RunConversion(TGroups{FQuestion.Category}, 0, FQuestion.InUnit, row, FQuestion.Input, FQuestion.Format);
   if (run.Error) return *FValues.insert(row, TValue{ErrorLineText(*run.Error), false});
   // Fixed decimals keep up to 18 whole digits in plain notation, which in a column of a category's units
   // stand next to scientific ones and read as the larger number. The column writes plainly only what the
   // general format writes plainly, up to 15 whole digits, and the rest in scientific notation, so that a
   // number's notation says its size.
-  const bool general = FQuestion.Precision.trimmed().isEmpty() || FQuestion.Precision == u"-";
-  const int decimals = FQuestion.Precision.toInt();
-  const int exponentDigits = general ? 3 : decimals <= 4 ? decimals : 0;
-  return *FValues.insert(row,
-                         TValue{ScientificBeyond(run.Output, 15, FQuestion.Separator, exponentDigits), true});
+  const std::optional<int> decimals = FQuestion.Format.Decimals;
+  const int exponentDigits = !decimals ? 3 : *decimals <= 4 ? *decimals : 0;
+  return *FValues.insert(
+      row, TValue{ScientificBeyond(run.Output, 15, FQuestion.Format.Separator, exponentDigits), true});
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include "catalogue/Catalogue.h"
+#include "conversion/Converter.h"
 
 class TAllUnitsModel : public QAbstractTableModel {
   Q_OBJECT
@@ -16,8 +17,7 @@ class TAllUnitsModel : public QAbstractTableModel {
     TGroupRec Category;  // a copy that shares the catalogue's lists until either changes
     int InUnit = -1;
     QString Input;
-    QString Precision;
-    QChar Separator;
+    TResultFormat Format;
     bool GroupThousands = false;
   };
 

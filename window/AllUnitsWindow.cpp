@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "help/HelpWindow.h"
-#include "window/ScreenPlacement.h"
+#include "ui/ScreenPlacement.h"
 
 TAllUnitsWindow::TAllUnitsWindow(QWidget* parent)
     : QDialog(parent), FModel(new TAllUnitsModel(this)), FTable(new QTableView) {

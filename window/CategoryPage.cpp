@@ -80,3 +80,11 @@ bool TCategoryPage::SetFilter(const std::optional<QList<int>>& found) {
 void TCategoryPage::SetStarred(const QSet<int>& starred) {
   FUnits->SetStarred(starred);
 }
+
+void TCategoryPage::SetListHeight(int height) {
+  for (TUnitList* list : {FInput, FOutput}) list->setMinimumHeight(height);
+  // The layouts above learn of the new height from posted events, one level at a time; a control shown
+  // meanwhile would lay the window out with the old one. Each learns of it now.
+  for (QWidget* widget = this; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget())
+    if (QLayout* layout = widget->layout()) layout->activate();
+}

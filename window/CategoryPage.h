@@ -37,6 +37,9 @@ class TCategoryPage : public QWidget {
   bool SetFilter(const std::optional<QList<int>>& found);
   // Starred units move to the top in both lists, in place: the lists keep their choices and focus.
   void SetStarred(const QSet<int>& starred);
+  // The least height of both lists, known at once to the layouts that hold the page; a larger window makes
+  // the lists taller.
+  void SetListHeight(int height);
 
  signals:
   // The user starred or unstarred a unit (context menu or Ctrl+D in a list).

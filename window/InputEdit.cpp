@@ -1,5 +1,7 @@
 #include "window/InputEdit.h"
 
+#include "window/EditMenu.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -59,11 +61,7 @@ void TInputEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   // The menu's own paste would cut a long text short.
-  for (QAction* action : menu->actions())
-    if (action->objectName() == QLatin1String("edit-paste")) {
-      disconnect(action, &QAction::triggered, nullptr, nullptr);
-      connect(action, &QAction::triggered, this, [this] { Paste(); });
-    }
+  TakeOverMenuAction(*menu, *this, &QLineEdit::paste, SLOT(paste()), [this] { Paste(); });
   menu->popup(event->globalPos());
 }
 

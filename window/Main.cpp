@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -130,10 +131,12 @@ void TFMain::BuildPages() {
     // Made when first shown; every change of the catalogue builds the tabs again, so the number holds.
     MainPage->AddTab(groups[number].Name, [this, number = static_cast<int>(number)] {
       const TGroupRec& category = FDocument.Groups()[number];
-      auto* page = new TCategoryPage(number, category, FFavourites.StarredUnits(category), Scaled(140));
+      auto* page = new TCategoryPage(number, category, FFavourites.StarredUnits(category),
+                                     ListHeight(!lbFound->isHidden()));
       connect(page->InputList(), &TUnitList::UnitChanged, this, &TFMain::Convert);
       connect(page->OutputList(), &TUnitList::UnitChanged, this, &TFMain::Convert);
       connect(page->SwapButton(), &QPushButton::clicked, actSwap, &QAction::trigger);
+      page->SwapButton()->setProperty(HelpAnchorProperty, QStringLiteral("prohozeni"));
       connect(page, &TCategoryPage::StarToggled, this, &TFMain::ToggleStar);
       for (QListView* list : {page->InputList(), page->OutputList()}) LetGrow(list);
       return page;
@@ -165,9 +168,9 @@ void TFMain::Convert() {
   // Without a category (a new document, the last one deleted) nothing is converted, and nothing of the
   // last result may go on standing as if it were.
   const TCategoryPage* page = ActivePage();
-  const TConversion conversion = RunConversion(
-      FDocument.Groups(), MainPage->CurrentIndex(), page ? page->InputList()->Unit() : -1,
-      page ? page->OutputList()->Unit() : -1, edIn->text(), cb_prec->currentText(), DecimalSeparator());
+  const TConversion conversion =
+      RunConversion(FDocument.Groups(), MainPage->CurrentIndex(), page ? page->InputList()->Unit() : -1,
+                    page ? page->OutputList()->Unit() : -1, edIn->text(), ResultFormat());
   lbIn->setText(conversion.InLabel);
   lbOut->setText(conversion.OutLabel);
   NameFieldsByUnits();

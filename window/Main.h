@@ -20,9 +20,11 @@ class QResizeEvent;
 class QActionGroup;
 class QListWidgetItem;
 class QTimer;
+class QUrl;
 class TAllUnitsWindow;
 class TAnnouncer;
 struct TConversion;
+struct TResultFormat;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -114,8 +116,9 @@ class TFMain : public QMainWindow {
   QLineEdit* FocusedEdit() const;
   void UpdateEditActions();
   void FocusChanged(QWidget* old, QWidget* now);
-  void ShowHelp(int helpContext);
-  int FocusedHelpContext() const;
+  void ShowHelp(const QUrl& topic);
+  // The help's place for the focused control: its page, and its part of the page.
+  QUrl FocusedHelpTopic() const;
 
   // The finding and reading aids: the search field, the swap, starred units, each category's own
   // choices, the factor line, all units at once, grouped thousands, the separator and the history.
@@ -126,6 +129,8 @@ class TFMain : public QMainWindow {
   void ShowClearButton(const QString& typed);
   bool SearchKeyPressed(const QKeyEvent& key);
   void ShowMatches(bool show);
+  // The least height of the unit lists: less while the panel of matches takes its share.
+  int ListHeight(bool matchesShown) const;
   void ChooseFound(const QListWidgetItem* item);
   void TabChanged();
   void ShowCategoryChoice();
@@ -133,6 +138,8 @@ class TFMain : public QMainWindow {
   void ToggleStar(int unit);
   void ShowStars();
   QChar DecimalSeparator() const;
+  // The decimals box and the decimal separator, as every result is written.
+  TResultFormat ResultFormat() const;
   void ShowResult(const TConversion& conversion);
   void ShowFactorLine(const TGroupRec* category, int in, int out);
   // Between the aids and the saved state.
@@ -216,7 +223,6 @@ class TFMain : public QMainWindow {
   // whenever the catalogue changes: typing then compares keys, not decomposes every name again.
   std::optional<TUnitIndex> FSearchIndex;
   bool FShowingSentence = false;   // a sentence in the search field is choosing the tab and the units
-  int FHeightWithoutMatches = 0;   // the window's height before the panel of matches took its room
   QString FPlainOutput;            // the result without grouping, as Copy takes it
   QStringList FFactorPair;         // the units and separator the factor line was worked out for
   bool FAnnouncedSettled = false;  // the conversion shown was announced

@@ -88,15 +88,12 @@ void TFMain::UpdateEditActions() {
   EditSelectAll->setEnabled(target && !target->text().isEmpty());
 }
 
-int TFMain::FocusedHelpContext() const {
-  for (const QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-    const QVariant context = widget->property(HelpContextProperty);
-    if (context.isValid()) return context.toInt();
-  }
-  return property(HelpContextProperty).toInt();
+QUrl TFMain::FocusedHelpTopic() const {
+  const QUrl topic = HelpTopicOf(QApplication::focusWidget());
+  return topic.isEmpty() ? HelpTopic(property(HelpContextProperty).toInt()) : topic;
 }
 
-void TFMain::ShowHelp(int helpContext) {
+void TFMain::ShowHelp(const QUrl& topic) {
   if (!FHelp) FHelp = new THelpWindow(this);
-  FHelp->ShowTopic(helpContext);
+  FHelp->ShowPage(topic);
 }

@@ -3,6 +3,7 @@
 
 #include "help/HelpWindow.h"
 #include "ui/ErrorReport.h"
+#include "window/DecimalsBox.h"
 #include "window/ExpressionPicker.h"
 #include "window/FittingScrollArea.h"
 #include "window/InputEdit.h"
@@ -25,10 +26,12 @@
 
 namespace {
 
+// The help context gives a control's page of the help, the anchor its part of that page.
 template <typename T>
-T* Named(T* object, const char* name, int helpContext = 0) {
+T* Named(T* object, const char* name, int helpContext = 0, const char* helpAnchor = nullptr) {
   object->setObjectName(QLatin1String(name));
   if (helpContext != 0) object->setProperty(HelpContextProperty, helpContext);
+  if (helpAnchor != nullptr) object->setProperty(HelpAnchorProperty, QLatin1String(helpAnchor));
   return object;
 }
 
@@ -37,8 +40,8 @@ void SetHint(QWidget* widget, const QString& hint) {
   widget->setStatusTip(hint);
 }
 
-QPushButton* Button(const char* name, const QString& caption, const QString& hint) {
-  auto* button = Named(new QPushButton(caption), name, hcMainWindow);
+QPushButton* Button(const char* name, const char* helpAnchor, const QString& caption, const QString& hint) {
+  auto* button = Named(new QPushButton(caption), name, hcMainWindow, helpAnchor);
   SetHint(button, hint);
   button->setAutoDefault(false);
   return button;
@@ -49,8 +52,8 @@ QLabel* Label(const char* name, const QString& text = {}) {
 }
 
 // A line of text that wraps within the two lines it always keeps.
-QLabel* WrappingLine(const char* name) {
-  auto* line = Named(new TWrappingLine, name, hcMainWindow);
+QLabel* WrappingLine(const char* name, const char* helpAnchor) {
+  auto* line = Named(new TWrappingLine, name, hcMainWindow, helpAnchor);
   line->setFixedHeight(2 * line->fontMetrics().lineSpacing());
   return line;
 }
@@ -112,10 +115,10 @@ void TFMain::CreateActions() {
   // Both help actions carry F1; only the one in the help menu is reachable, so the key is never ambiguous.
   HelpContents = NamedAction(this, "HelpContents", tr("&Nápověda"), QKeySequence(Qt::Key_F1),
                              tr("Help Contents"), hcContents);
-  connect(HelpContents, &QAction::triggered, this, [this] { ShowHelp(hcContents); });
+  connect(HelpContents, &QAction::triggered, this, [this] { ShowHelp(HelpTopic(hcContents)); });
   HelpTopicSearch =
       NamedAction(this, "HelpTopicSearch", tr("&Nápověda"), QKeySequence(Qt::Key_F1), tr("Topic Search"));
-  connect(HelpTopicSearch, &QAction::triggered, this, [this] { ShowHelp(FocusedHelpContext()); });
+  connect(HelpTopicSearch, &QAction::triggered, this, [this] { ShowHelp(FocusedHelpTopic()); });
 
   connect(qApp, &QApplication::focusChanged, this, &TFMain::FocusChanged);
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TFMain::UpdateEditActions);
@@ -150,7 +153,7 @@ void TFMain::CreateMenus() {
 
 void TFMain::CreateControls() {
   FControlsArea = Named(new TFittingScrollArea, "ControlsArea");
-  MainPage = Named(new TWrappingTabControl, "MainPage", hcMainWindow);
+  MainPage = Named(new TWrappingTabControl, "MainPage", hcMainWindow, "zalozky");
   QWidget* panel = CreateDataPanel();
   MainPage->SetRowWidth(panel->sizeHint().width());
   MainPage->SetEmptyText(
@@ -168,7 +171,7 @@ void TFMain::CreateControls() {
 }
 
 QWidget* TFMain::CreateDataPanel() {
-  pnData = Named(new QFrame, "pnData", hcMainWindow);
+  pnData = Named(new QFrame, "pnData", hcMainWindow, "ovladaci-prvky");
   pnData->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
 
   // Fixed-size labels: a long unit name must not widen the window.
@@ -176,7 +179,7 @@ QWidget* TFMain::CreateDataPanel() {
   lbOut = Label("lbOut");
   for (QLabel* label : {lbIn, lbOut}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-  edIn = Named(new TInputEdit, "edIn", hcMainWindow);
+  edIn = Named(new TInputEdit, "edIn", hcMainWindow, "vstup");
   SetHint(edIn, tr("Vstupní pole"));
   edIn->setMinimumWidth(Scaled(234));
   connect(edIn, &QLineEdit::textChanged, this, &TFMain::Convert);
@@ -186,7 +189,7 @@ QWidget* TFMain::CreateDataPanel() {
     lbError->setToolTip(reason);
   });
 
-  edOut = Named(new TResultEdit, "edOut", hcMainWindow);
+  edOut = Named(new TResultEdit, "edOut", hcMainWindow, "vystup");
   SetHint(edOut, tr("Výstupní pole"));
   edOut->setReadOnly(true);
   edOut->setMinimumWidth(Scaled(234));
@@ -201,34 +204,35 @@ QWidget* TFMain::CreateDataPanel() {
   // Why the output is empty, and how the two units relate. Each line wraps rather than ending out of sight,
   // within the two lines it keeps also when shorter or empty, so that the window does not jump as the
   // texts change.
-  lbError = WrappingLine("lbError");
+  lbError = WrappingLine("lbError", "radek-pod-poli");
   QPalette dark = lbError->palette();
   dark.setColor(QPalette::WindowText, QColor(0x9c, 0, 0));
   lbError->setPalette(dark);
 
   // How the two units relate, for the pair chosen: the factor, exact or rounded, or the formula.
-  lbFactor = WrappingLine("lbFactor");
+  lbFactor = WrappingLine("lbFactor", "prevodni-vztah");
   lbFactor->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  btPaste = Button("btPaste", tr("&Vložit"), tr("Vložení obsahu střižny do vstupního pole"));
-  btCopy2 = Button("btCopy2", tr("K&opírovat"), tr("Kopírování obsahu vstupního pole do střižny"));
-  btClear = Button("btClear", tr("V&ymazat"), tr("Vymazání obsahu vstupního pole"));
-  btCopy = Button("btCopy", tr("Ko&pírovat"), tr("Kopírování obsahu výstupního pole do střižny"));
+  btPaste = Button("btPaste", "vlozit", tr("&Vložit"), tr("Vložení obsahu střižny do vstupního pole"));
+  btCopy2 = Button("btCopy2", "kopirovat-vstup", tr("K&opírovat"),
+                   tr("Kopírování obsahu vstupního pole do střižny"));
+  btClear = Button("btClear", "vymazat", tr("V&ymazat"), tr("Vymazání obsahu vstupního pole"));
+  btCopy = Button("btCopy", "kopirovat-vysledek", tr("Ko&pírovat"),
+                  tr("Kopírování obsahu výstupního pole do střižny"));
   connect(btPaste, &QPushButton::clicked, this, &TFMain::btPasteClick);
   connect(btCopy2, &QPushButton::clicked, this, &TFMain::btCopy2Click);
   connect(btClear, &QPushButton::clicked, this, &TFMain::btClearClick);
   connect(btCopy, &QPushButton::clicked, this, &TFMain::btCopyClick);
 
-  cb_prec = Named(new QComboBox, "cb_prec", hcMainWindow);
+  cb_prec = Named(new QComboBox, "cb_prec", hcMainWindow, "desetiny");
   SetHint(cb_prec, tr("Počet desetinných míst výsledku"));
-  cb_prec->addItem(QStringLiteral("-"));
-  for (int decimals = 0; decimals <= 12; ++decimals) cb_prec->addItem(QString::number(decimals));
+  FillDecimalsBox(*cb_prec);
   cb_prec->setCurrentIndex(-1);
   connect(cb_prec, &QComboBox::currentIndexChanged, this, &TFMain::Convert);
   lbPrec = Label("lbPrec", tr("&Desetiny"));
   lbPrec->setBuddy(cb_prec);
 
-  cbEval = Named(new TExpressionPicker, "cbEval", hcExpressions);
+  cbEval = Named(new TExpressionPicker, "cbEval", hcExpressions, "seznam-vyrazu");
   SetHint(cbEval, tr("Vložení výrazu do vstupního pole"));
   cbEval->addItems({QStringLiteral("+"),          QStringLiteral("*"),        QStringLiteral("/"),
                     QStringLiteral("-"),          QStringLiteral("^"),        QStringLiteral("()"),
@@ -265,7 +269,7 @@ QWidget* TFMain::CreateDataPanel() {
   versionLayout->addWidget(lbProgram);
   versionLayout->addWidget(lbCopyRight);
 
-  btExit = Button("btExit", actExit->text(), tr("Ukončení programu"));
+  btExit = Button("btExit", "konec", actExit->text(), tr("Ukončení programu"));
   connect(btExit, &QPushButton::clicked, actExit, &QAction::trigger);
 
   auto* inputButtons = new QHBoxLayout;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +28,8 @@ namespace {
 
 constexpr int CategoryRole = Qt::UserRole;
 constexpr int UnitRole = Qt::UserRole + 1;
+// Between the search field and the panel of matches below it.
+constexpr int MatchesSpacing = 2;
 
 // The search field's own keys, handed to the window before the field sees them.
 class TSearchKeys : public QObject {
@@ -58,6 +59,7 @@ QWidget* TFMain::CreateSearchBar() {
   edSearch = new QLineEdit;
   edSearch->setObjectName(QStringLiteral("edSearch"));
   edSearch->setProperty(HelpContextProperty, hcMainWindow);
+  edSearch->setProperty(HelpAnchorProperty, QStringLiteral("hledani"));
   edSearch->setPlaceholderText(tr("Hledat jednotku (Ctrl+F)"));
   edSearch->setToolTip(tr("Část jména nebo značky jednotky; na velikosti písmen a diakritice nezáleží"));
   edSearch->setStatusTip(edSearch->toolTip());
@@ -69,15 +71,16 @@ QWidget* TFMain::CreateSearchBar() {
   lbFound = new QListWidget;
   lbFound->setObjectName(QStringLiteral("lbFound"));
   lbFound->setProperty(HelpContextProperty, hcMainWindow);
+  lbFound->setProperty(HelpAnchorProperty, QStringLiteral("hledani"));
   lbFound->setToolTip(tr("Jednotky jiných kategorií; Enter nebo klepnutí přepne na jejich záložku"));
-  lbFound->setMaximumHeight(Scaled(90));
+  lbFound->setFixedHeight(Scaled(90));
   lbFound->hide();
   connect(lbFound, &QListWidget::itemActivated, this, &TFMain::ChooseFound);
   connect(lbFound, &QListWidget::itemClicked, this, &TFMain::ChooseFound);
 
   auto* layout = new QVBoxLayout(bar);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(2);
+  layout->setSpacing(MatchesSpacing);
   layout->addWidget(edSearch);
   layout->addWidget(lbFound);
   return bar;
@@ -170,21 +173,19 @@ void TFMain::SearchChanged(const QString& typed) {
   ShowMatches(true);
 }
 
-// The panel takes its room from a window that grows for it, and gives it back when it goes.
+// The panel takes its room from the unit lists, which meanwhile show little more than the chosen units:
+// the window keeps its size, and nothing below the lists moves as the panel comes and goes. Showing a
+// control lays its window out at once, so the lists give up their room before the panel comes.
 void TFMain::ShowMatches(bool show) {
   if (show != lbFound->isHidden()) return;
-  if (show) FHeightWithoutMatches = height();
-  lbFound->setVisible(show);
-  if (show || FHeightWithoutMatches <= 0 || height() <= FHeightWithoutMatches) return;
-  // The layouts learn of the hidden panel only from posted events; the least size must be known now.
-  for (QWidget* widget = lbFound->parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
-    widget->updateGeometry();
-    if (QLayout* layout = widget->layout()) {
-      layout->invalidate();
-      layout->activate();
-    }
-  }
-  resize(width(), FHeightWithoutMatches);
+  if (!show) lbFound->hide();
+  for (TCategoryPage* page : MainPage->findChildren<TCategoryPage*>()) page->SetListHeight(ListHeight(show));
+  if (show) lbFound->show();
+}
+
+int TFMain::ListHeight(bool matchesShown) const {
+  const int designed = Scaled(140);
+  return matchesShown ? designed - lbFound->minimumHeight() - MatchesSpacing : designed;
 }
 
 void TFMain::ChooseFound(const QListWidgetItem* item) {

@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "ui/ScreenPlacement.h"
 #include "window/FittingScrollArea.h"
 #include "window/Main.h"
-#include "window/ScreenPlacement.h"
 
 // The controls ask for the room they need, and scroll within what the screen leaves them beside the frame
 // and the menu.
@@ -32,8 +32,8 @@ void TFMain::FitToScreenWhenShown() {
   connect(windowHandle(), &QWindow::screenChanged, this, &TFMain::FitToScreen);
 }
 
-// Grown to its least size, the window was made larger by its layout for what the controls need (the list of
-// matches, more rows of tabs), never by the user: near the foot of the screen it then moves up to stay whole
+// Grown to its least size, the window was made larger by its layout for what the controls need (more rows
+// of tabs), never by the user: near the foot of the screen it then moves up to stay whole
 // on it. A size the user gives the window leaves it where the user put it.
 void TFMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);

@@ -18,13 +18,14 @@
 #include "conversion/FactorLine.h"
 #include "help/HelpWindow.h"
 #include "numbers/NumberFormat.h"
+#include "ui/ScreenPlacement.h"
 #include "window/AllUnitsWindow.h"
 #include "window/CategoryPage.h"
+#include "window/DecimalsBox.h"
 #include "window/GlyphIcon.h"
 #include "window/InputEdit.h"
 #include "window/Main.h"
 #include "window/NamedAction.h"
-#include "window/ScreenPlacement.h"
 #include "window/UnitList.h"
 #include "window/WrappingTabControl.h"
 
@@ -112,6 +113,10 @@ QChar TFMain::DecimalSeparator() const {
   return system.isEmpty() ? QChar(u'.') : system.front();
 }
 
+TResultFormat TFMain::ResultFormat() const {
+  return {ChosenDecimals(*cb_prec), DecimalSeparator()};
+}
+
 void TFMain::ShowResult(const TConversion& conversion) {
   FPlainOutput = conversion.Output;
   edOut->setText(actGroupThousands->isChecked() ? GroupedThousands(conversion.Output, DecimalSeparator())
@@ -171,9 +176,8 @@ void TFMain::RefreshAllUnits() {
   if (page == nullptr) return FAllUnits->ShowRows(QString(), {});
   const TGroupRec& group = FDocument.Groups()[MainPage->CurrentIndex()];
   const int in = page->InputList()->Unit();
-  FAllUnits->ShowRows(
-      in >= 0 ? QStringLiteral("%1 %2").arg(edIn->text(), group.Units[in].Name) : group.Name,
-      {group, in, edIn->text(), cb_prec->currentText(), DecimalSeparator(), actGroupThousands->isChecked()});
+  FAllUnits->ShowRows(in >= 0 ? QStringLiteral("%1 %2").arg(edIn->text(), group.Units[in].Name) : group.Name,
+                      {group, in, edIn->text(), ResultFormat(), actGroupThousands->isChecked()});
 }
 
 void TFMain::RecordHistory() {

@@ -1,5 +1,7 @@
 #include "window/ResultEdit.h"
 
+#include "window/EditMenu.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -34,10 +36,6 @@ void TResultEdit::mouseReleaseEvent(QMouseEvent* event) {
 void TResultEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu's copy action is the one connected to QLineEdit::copy: Qt 6.4 gives its actions no names.
-  for (QAction* action : menu->actions())
-    if (disconnect(action, &QAction::triggered, this, &QLineEdit::copy) ||
-        disconnect(action, SIGNAL(triggered()), this, SLOT(copy())))
-      connect(action, &QAction::triggered, this, &TResultEdit::Copy);
+  TakeOverMenuAction(*menu, *this, &QLineEdit::copy, SLOT(copy()), [this] { Copy(); });
   menu->popup(event->globalPos());
 }

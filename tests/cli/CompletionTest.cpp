@@ -72,7 +72,12 @@ TEST_F(CompletionTest, BashCompletesCommandsCategoriesAndUnits) {
     for (const QString& word : row.Words) words << '\'' + word + '\'';
     const QString driver =
         script +
-        QString("\nCOMP_WORDS=(%1); COMP_CWORD=%2; _velmora_cli; printf '%s\\n' \"${COMPREPLY[@]}\"\n")
+        // Each reply is read back as the shell reads the word it completes: quoted by the script, or within
+        // the quote the word was begun with.
+        QString(
+            "\nCOMP_WORDS=(%1); COMP_CWORD=%2; _velmora_cli; q=${COMP_WORDS[COMP_CWORD]:0:1}\n"
+            "[[ $q == [\\\"\\'] ]] || q=\n"
+            "for reply in \"${COMPREPLY[@]}\"; do eval \"printf '%s\\n' $q$reply$q\"; done\n")
             .arg(words.join(' '))
             .arg(row.Words.size() - 1);
     EXPECT_EQ(RunShell("bash", {"-c", driver}).split('\n', Qt::SkipEmptyParts), row.Offered);
@@ -115,6 +120,109 @@ zpty -d shell
     SCOPED_TRACE(Table[i].Words.join(' ').toStdString());
     EXPECT_EQ(groups[i].split('\n', Qt::SkipEmptyParts), Table[i].Offered);
   }
+}
+
+// What a command line becomes when its keys are typed into an interactive shell, over a catalogue whose
+// names hold slashes and start alike but for case and accents.
+struct TTypedCase {
+  QString Keys;
+  QString Line;
+};
+
+class TypingTest : public CompletionTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir().mkpath(Home() + "/data/Velmora"));
+    WriteDataFile("data/Velmora/Velmora.dat",
+                  "[Délka]\r\nkilometr (km)=1000\r\nmíle (anglická, mi)=1609.344\r\n\r\n[Čas]\r\nminuta "
+                  "(min)=60\r\n\r\n[Spotřeba]\r\nkilometr na litr (km/l)=1\r\n\r\n[Teplota]\r\nstupeň Celsia "
+                  "(°C)=X+273.15|X-273.15\r\n");
+  }
+
+  // Writes a file into the test's folder; its path.
+  QString Write(const QString& name, const QString& text) const {
+    QFile file(Home() + '/' + name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    return file.fileName();
+  }
+
+  // The shell runs on a terminal of its own (zsh's zpty), set up by `setup`, which binds Ctrl+X to a
+  // function that appends the line to the file LINES, empties it and shows "LINE-DONE". Each row's keys
+  // are typed, then Ctrl+X. The lines, one a row; `screen` takes all the terminal showed.
+  QStringList Typed(const QString& shell, const QString& setup, const QList<TTypedCase>& table,
+                    QString* screen = nullptr) const {
+    QStringList keys;
+    for (const TTypedCase& row : table)
+      keys << "$'" + QString(row.Keys).replace("\\", "\\\\").replace("'", "\\'") + "\\x18'";
+    const QString driver = QString(R"(
+zmodload zsh/zpty
+zpty shell 'INPUTRC=/dev/null LC_ALL=C.UTF-8 %1'
+zpty -w shell 'source %2'
+for keys in %3; do
+  zpty -w -n shell "$keys"
+  zpty -r shell output '*LINE-DONE*'
+  print -r -- "$output" >>%4
+done
+zpty -d shell
+)")
+                               .arg(shell, setup, keys.join(' '), Home() + "/screen");
+    RunShell("zsh", {"-f", "-c", driver});
+    QFile lines(Home() + "/lines");
+    EXPECT_TRUE(lines.open(QIODevice::ReadOnly));
+    QFile shown(Home() + "/screen");
+    if (screen != nullptr && shown.open(QIODevice::ReadOnly)) *screen = QString::fromUtf8(shown.readAll());
+    return QString::fromUtf8(lines.readAll()).split('\n', Qt::SkipEmptyParts);
+  }
+
+  static QStringList Lines(const QList<TTypedCase>& table) {
+    QStringList lines;
+    for (const TTypedCase& row : table) lines << row.Line;
+    return lines;
+  }
+};
+
+TEST_F(TypingTest, BashCompletesAndListsWholeNames) {
+  const QString script = Write("completion.bash", Script("bash"));
+  const QString setup = Write("setup.bash", QString(R"(PS1=
+source %1
+typed() { printf '%s\n' "$READLINE_LINE" >>%2; READLINE_LINE=; READLINE_POINT=0; echo LINE-DONE; }
+bind -x '"\C-x": typed'
+)")
+                                                .arg(script, Home() + "/lines"));
+  const QList<TTypedCase> table{
+      {"velmora-cli 1 kilometr\\ na\t", "velmora-cli 1 kilometr\\ na\\ litr\\ \\(km/l\\) "},
+      {"velmora-cli 1 'kilometr n\t", "velmora-cli 1 'kilometr na litr (km/l)' "},
+      {"velmora-cli 1 stupen\t", "velmora-cli 1 stupeň\\ Celsia\\ \\(°C\\) "},
+      // "míle" and "minuta" share only "m" as written: the "i" typed stays.
+      {"velmora-cli 1 mi\t", "velmora-cli 1 mi"},
+      {"velmora-cli 1 MÍ\t", "velmora-cli 1 MÍ"},
+      // The second Tab lists both kilometres, the one per litre by its whole name.
+      {"velmora-cli 1 kilometr\\ \t\t", "velmora-cli 1 kilometr\\ "},
+  };
+  QString screen;
+  EXPECT_EQ(Typed("bash --noprofile --norc -i", setup, table, &screen), Lines(table));
+  EXPECT_TRUE(screen.contains("kilometr\\ na\\ litr\\ \\(km/l\\)")) << screen.toStdString();
+}
+
+TEST_F(TypingTest, ZshKeepsTheWordTypedWhereTheNamesDifferInCaseOrAccents) {
+  const QString script = Write("completion.zsh", Script("zsh"));
+  const QString setup = Write("setup.zsh", QString(R"(PS1=
+autoload -U compinit; compinit -u -D
+source %1
+typed() { print -r -- "$BUFFER" >>%2; BUFFER=; zle -M LINE-DONE }
+zle -N typed; bindkey "^X" typed
+)")
+                                               .arg(script, Home() + "/lines"));
+  const QList<TTypedCase> table{
+      {"velmora-cli 1 kilometr\\ na\t", "velmora-cli 1 kilometr\\ na\\ litr\\ \\(km/l\\) "},
+      {"velmora-cli 1 stupen\t", "velmora-cli 1 stupeň\\ Celsia\\ \\(°C\\) "},
+      // "míle" and "minuta" share only "m" as written: the "i" typed stays.
+      {"velmora-cli 1 mi\t", "velmora-cli 1 mi"},
+      {"velmora-cli 1 MÍ\t", "velmora-cli 1 MÍ"},
+      {"velmora-cli 1 MÍL\t", "velmora-cli 1 míle\\ \\(anglická,\\ mi\\) "},
+  };
+  EXPECT_EQ(Typed("zsh -f -i", setup, table), Lines(table));
 }
 
 TEST_F(CliTest, CompletionScriptsExistForBashAndZshOnly) {

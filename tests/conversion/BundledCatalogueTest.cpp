@@ -67,7 +67,7 @@ std::optional<long double> OutputValue(const TConversion& run) {
 }
 
 TConversion Convert(const TGroups& groups, int category, int from, int to, const QString& input) {
-  return RunConversion(groups, category, from, to, input, QStringLiteral("-"), u',');
+  return RunConversion(groups, category, from, to, input, {std::nullopt, u','});
 }
 
 TConversion Convert(int category, int from, int to, const QString& input) {

@@ -124,7 +124,7 @@ struct TRunCase {
   int Category;
   int In;
   int Out;
-  const char* Precision;
+  std::optional<int> Decimals;  // none for the general format
   const char* Output;
   const char* Error = nullptr;
 };
@@ -134,7 +134,7 @@ class RunConversionTest : public testing::TestWithParam<TRunCase> {};
 TEST_P(RunConversionTest, ConvertsLikeTheWindow) {
   const TRunCase& c = GetParam();
   const TConversion run =
-      RunConversion(Catalogue, c.Category, c.In, c.Out, QString::fromUtf8(c.Input), c.Precision, u',');
+      RunConversion(Catalogue, c.Category, c.In, c.Out, QString::fromUtf8(c.Input), {c.Decimals, u','});
   const QList<TDataRec>& units = Catalogue[c.Category].Units;
   EXPECT_EQ(run.InLabel, c.In < 0 ? " " : units[c.In].Name);
   EXPECT_EQ(run.OutLabel, c.Out < 0 ? " " : units[c.Out].Name);
@@ -145,47 +145,57 @@ TEST_P(RunConversionTest, ConvertsLikeTheWindow) {
 constexpr int Length = 0, Temperature = 1, Odd = 2;
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, RunConversionTest,
-                         testing::Values(TRunCase{"2,5", Length, 1, 2, "-", "98425,1968503937"},
-                                         TRunCase{"2,5", Length, 1, 2, "2", "98425,20"},
-                                         TRunCase{"100", Temperature, 1, 2, "-", "212"},
-                                         TRunCase{"25", Temperature, 1, 0, "-", "298,15"},
-                                         TRunCase{"300", Temperature, 0, 1, "-", "26,85"},
-                                         TRunCase{"300000", Temperature, 3, 1, "-", "26,85"},
-                                         TRunCase{"abc", Length, 0, 1, "-", "",
+                         testing::Values(TRunCase{"2,5", Length, 1, 2, std::nullopt, "98425,1968503937"},
+                                         TRunCase{"2,5", Length, 1, 2, 2, "98425,20"},
+                                         TRunCase{"100", Temperature, 1, 2, std::nullopt, "212"},
+                                         TRunCase{"25", Temperature, 1, 0, std::nullopt, "298,15"},
+                                         TRunCase{"300", Temperature, 0, 1, std::nullopt, "26,85"},
+                                         TRunCase{"300000", Temperature, 3, 1, std::nullopt, "26,85"},
+                                         TRunCase{"abc", Length, 0, 1, std::nullopt, "",
                                                   "Vstup nelze vyhodnotit: Unknown Identifier ABC"},
-                                         TRunCase{"", Length, 0, 1, "-", ""}));
+                                         TRunCase{"", Length, 0, 1, std::nullopt, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, RunConversionTest,
     testing::Values(
-        TRunCase{"5", Length, -1, 1, "-", ""}, TRunCase{"5", Length, 1, -1, "-", ""},
-        TRunCase{"2.5", Length, 1, 2, "-", "98425,1968503937"},
-        TRunCase{"2 , 5", Length, 1, 2, "-", "98425,1968503937"}, TRunCase{"1 000", Length, 0, 1, "-", "1"},
-        TRunCase{"POWER(2,3)", Length, 0, 0, "-", "", "Vstup nelze vyhodnotit: Invalid parameters to POWER"},
-        TRunCase{"2*", Length, 0, 0, "-", "", "Vstup nelze vyhodnotit: Unexpected end of factor"},
-        TRunCase{"2²", Length, 0, 0, "-", "", "Vstup nelze vyhodnotit: znak „²“ nelze ve výrazu použít"},
-        TRunCase{"1/0", Length, 0, 1, "-", "", "Vstup nelze vyhodnotit: Floating point division by zero"},
-        TRunCase{"5", Odd, 0, 1, "-", "", "Floating point division by zero"},
-        TRunCase{"0", Odd, 0, 1, "-", "", "Invalid floating point operation"},
-        TRunCase{"5", Odd, 0, 2, "-", "", "Jednotka „broken“ má chybnou definici: Unexpected end of factor"},
-        TRunCase{"5", Odd, 2, 0, "-", "", "Jednotka „broken“ má chybnou definici: Unexpected end of factor"},
-        TRunCase{"3", Odd, 3, 0, "-", "9"}, TRunCase{"3", Odd, 4, 0, "-", "20,0855369231877"},
-        TRunCase{"'1E4000'", Odd, 0, 6, "-", "", "Floating point overflow"},
-        TRunCase{"'abc'", Length, 0, 1, "-", "", "Vstup nelze vyhodnotit: hodnota „abc“ není číslo"},
-        TRunCase{"5", Odd, 5, 0, "-", "", "Jednotka „truth“ má chybnou definici: hodnota „TRUE“ není číslo"},
-        TRunCase{"1E-5", Length, 0, 0, "-", "1E-005"}, TRunCase{"1E20", Length, 0, 0, " ", "1E020"},
-        TRunCase{"123456,5", Length, 0, 0, "", "123456,5"}, TRunCase{"2,5", Length, 0, 0, "0", "3"},
-        TRunCase{"-2,5", Length, 0, 0, "0", "-3"}, TRunCase{"1,005", Length, 0, 0, "2", "1,01"},
-        TRunCase{"0,335", Length, 3, 0, "2", "1,01"}, TRunCase{"-5", Temperature, 1, 0, "-", "268,15"},
+        TRunCase{"5", Length, -1, 1, std::nullopt, ""}, TRunCase{"5", Length, 1, -1, std::nullopt, ""},
+        TRunCase{"2.5", Length, 1, 2, std::nullopt, "98425,1968503937"},
+        TRunCase{"2 , 5", Length, 1, 2, std::nullopt, "98425,1968503937"},
+        TRunCase{"1 000", Length, 0, 1, std::nullopt, "1"},
+        TRunCase{"POWER(2,3)", Length, 0, 0, std::nullopt, "",
+                 "Vstup nelze vyhodnotit: Invalid parameters to POWER"},
+        TRunCase{"2*", Length, 0, 0, std::nullopt, "", "Vstup nelze vyhodnotit: Unexpected end of factor"},
+        TRunCase{"2²", Length, 0, 0, std::nullopt, "",
+                 "Vstup nelze vyhodnotit: znak „²“ nelze ve výrazu použít"},
+        TRunCase{"1/0", Length, 0, 1, std::nullopt, "",
+                 "Vstup nelze vyhodnotit: Floating point division by zero"},
+        TRunCase{"5", Odd, 0, 1, std::nullopt, "", "Floating point division by zero"},
+        TRunCase{"0", Odd, 0, 1, std::nullopt, "", "Invalid floating point operation"},
+        TRunCase{"5", Odd, 0, 2, std::nullopt, "",
+                 "Jednotka „broken“ má chybnou definici: Unexpected end of factor"},
+        TRunCase{"5", Odd, 2, 0, std::nullopt, "",
+                 "Jednotka „broken“ má chybnou definici: Unexpected end of factor"},
+        TRunCase{"3", Odd, 3, 0, std::nullopt, "9"},
+        TRunCase{"3", Odd, 4, 0, std::nullopt, "20,0855369231877"},
+        TRunCase{"'1E4000'", Odd, 0, 6, std::nullopt, "", "Floating point overflow"},
+        TRunCase{"'abc'", Length, 0, 1, std::nullopt, "", "Vstup nelze vyhodnotit: hodnota „abc“ není číslo"},
+        TRunCase{"5", Odd, 5, 0, std::nullopt, "",
+                 "Jednotka „truth“ má chybnou definici: hodnota „TRUE“ není číslo"},
+        TRunCase{"1E-5", Length, 0, 0, std::nullopt, "1E-005"},
+        TRunCase{"1E20", Length, 0, 0, std::nullopt, "1E020"},
+        TRunCase{"123456,5", Length, 0, 0, std::nullopt, "123456,5"}, TRunCase{"2,5", Length, 0, 0, 0, "3"},
+        TRunCase{"-2,5", Length, 0, 0, 0, "-3"}, TRunCase{"1,005", Length, 0, 0, 2, "1,01"},
+        TRunCase{"0,335", Length, 3, 0, 2, "1,01"}, TRunCase{"-5", Temperature, 1, 0, std::nullopt, "268,15"},
         // Exact values, rounded once; a placeholder takes every digit of its value.
-        TRunCase{"1/3", Length, 0, 0, "12", "0,333333333333"}, TRunCase{"0,125", Length, 0, 0, "2", "0,13"},
-        TRunCase{"-0,125", Length, 0, 0, "2", "-0,13"},
-        TRunCase{"1E20/3", Length, 0, 0, "2", "3,33333333333333333E19"},
-        TRunCase{"1E10", Temperature, 0, 1, "-", "9999999726,85"},
-        TRunCase{"1/3", Temperature, 2, 1, "-", "-17,5925925925926"},
+        TRunCase{"1/3", Length, 0, 0, 12, "0,333333333333"}, TRunCase{"0,125", Length, 0, 0, 2, "0,13"},
+        TRunCase{"-0,125", Length, 0, 0, 2, "-0,13"},
+        TRunCase{"1E20/3", Length, 0, 0, 2, "3,33333333333333333E19"},
+        TRunCase{"1E10", Temperature, 0, 1, std::nullopt, "9999999726,85"},
+        TRunCase{"1/3", Temperature, 2, 1, std::nullopt, "-17,5925925925926"},
         // An empty text is no number, and an empty definition no factor.
-        TRunCase{"''", Length, 0, 1, "-", "", "Vstup nelze vyhodnotit: hodnota „“ není číslo"},
-        TRunCase{"5", Odd, 7, 0, "-", "", "Jednotka „empty“ má chybnou definici: Unexpected end of factor"},
-        TRunCase{"1", Length, 0, 0, "13", "", "Format '%.13f' invalid or incompatible with argument"}));
+        TRunCase{"''", Length, 0, 1, std::nullopt, "", "Vstup nelze vyhodnotit: hodnota „“ není číslo"},
+        TRunCase{"5", Odd, 7, 0, std::nullopt, "",
+                 "Jednotka „empty“ má chybnou definici: Unexpected end of factor"},
+        TRunCase{"1", Length, 0, 0, 13, "", "Format '%.13f' invalid or incompatible with argument"}));
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST_P(ExactTableTest, ShowsTheExactValue) {
   const TUnitAt to = BySymbol(QString::fromUtf8(c.To));
   ASSERT_GE(from.Unit, 0) << c.From;
   ASSERT_EQ(from.Category, to.Category) << c.To;
-  const TConversion run =
-      RunConversion(Bundled(), from.Category, from.Unit, to.Unit, QString::fromUtf8(c.Input), "-", u',');
+  const TConversion run = RunConversion(Bundled(), from.Category, from.Unit, to.Unit,
+                                        QString::fromUtf8(c.Input), {std::nullopt, u','});
   EXPECT_EQ(run.Output.toStdString(), c.Shown);
   EXPECT_FALSE(run.Error);
 }
@@ -294,7 +294,7 @@ TEST(ExactPropertyTest, EveryRationalPairShowsTheExactValueRounded) {
         const std::optional<mpq_class> base = ToBase(units[from].Value, *value);
         const std::optional<mpq_class> result = base ? FromBase(units[to].Value, *base) : std::nullopt;
         const TConversion run =
-            RunConversion(groups, category, from, to, QString::fromStdString(input), "-", u',');
+            RunConversion(groups, category, from, to, QString::fromStdString(input), {std::nullopt, u','});
         if (!result) {
           EXPECT_TRUE(run.Error);
           continue;

@@ -118,6 +118,10 @@ TEST(InflectedNamesTest, EnglishFormsAndCzechNamesFindTheUnitInTheEnglishCatalog
       {"týden", "week", false},
       {"týdnů", "week", false},
       {"uzel", "knot (kn)", false},
+      // American spellings of the British names.
+      {"liters", "litre (l, L)", true},
+      {"meter", "metre (m)", true},
+      {"kilometers", "kilometre (km)", true},
   };
   for (const TFormCase& row : table) {
     SCOPED_TRACE(row.Typed);
@@ -165,6 +169,11 @@ TEST(InflectedNamesTest, SentencesWithLinkingWordsReadTheirValueAndUnits) {
       {"kolik metrů má 3 míle", "3", "míle (anglická, mi)", "metr (m)", true},
       {"2,5 km in", "2,5", "kilometr (km)", "palec, coul (in)"},
       {"10 kilometr na litr mpg", "10", "kilometr na litr (km/l)", "míle na galon (US, mpg)"},
+      // Digit groups, with an ordinary or a no-break space, belong to the value.
+      {"1 000 km na m", "1 000", "kilometr (km)", "metr (m)"},
+      {"1\u00A0000 km m", "1 000", "kilometr (km)", "metr (m)"},
+      {"12 345 678,5 m km", "12 345 678,5", "metr (m)", "kilometr (km)"},
+      {"kolik metrů má 1 000 km", "1 000", "kilometr (km)", "metr (m)", true},
   };
   for (const TSentenceCase& row : czech) {
     SCOPED_TRACE(row.Text);
@@ -184,6 +193,9 @@ TEST(InflectedNamesTest, SentencesWithLinkingWordsReadTheirValueAndUnits) {
       {"5 km in metres", "5", "kilometre (km)", "metre (m)", true},
       {"3 feet as cm", "3", "foot (ft)", "centimetre (cm)"},
       {"2 weeks in days", "2", "week", "day (d)", true},
+      {"how many minutes in a day", "1", "day (d)", "minute (min)", true},
+      {"How many days are in 3 weeks", "3", "week", "day (d)", true},
+      {"how many cm in one foot", "1", "foot (ft)", "centimetre (cm)"},
   };
   for (const TSentenceCase& row : english) {
     SCOPED_TRACE(row.Text);
@@ -195,7 +207,8 @@ TEST(InflectedNamesTest, SentencesWithLinkingWordsReadTheirValueAndUnits) {
     EXPECT_EQ(UnitName(English(), {pair.Category, pair.From}), QString::fromUtf8(row.From));
     EXPECT_EQ(UnitName(English(), {pair.Category, pair.To}), QString::fromUtf8(row.To));
   }
-  for (const char* text : {"km na m", "5 km", "5", "kolik má den", "hello world again"}) {
+  for (const char* text :
+       {"km na m", "5 km", "5", "kolik má den", "hello world again", "how many in a day"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ReadSentence(czechIndex, QString::fromUtf8(text)).has_value());
   }
@@ -221,6 +234,12 @@ TEST(InflectedNamesTest, TheLocaleDecidesWhichUnitAWordMeans) {
       {"en_US", "pint", "pinta (US, tekutá)"},
       {"en_US", "gallon", "galon (US, gal)"},
       {"en_US", "kcal", "kilokalorie (IT, kcal)"},
+      // The plural of "bar" starts "barye", a unit of its own.
+      {"cs_CZ", "bary", "bar"},
+      {"cs_CZ", "barech", "bar"},
+      {"en_GB", "tablespoon", "polévková lžíce (metrická, 15 ml)"},
+      {"en_GB", "tablespoons", "polévková lžíce (metrická, 15 ml)"},
+      {"en_GB", "teaspoon", "čajová lžička (metrická, 5 ml)"},
   };
   for (const TLocaleCase& row : table) {
     SCOPED_TRACE(std::string(row.Locale) + " " + row.Typed);

@@ -23,7 +23,8 @@ const TGroups Units = {{"Délka", {{"metr", "1"}, {"nanometr", "1E-9"}}}};
 TEST_P(TypedNumberTest, ReadsAsThePersonMeantOrSaysWhy) {
   const TTypedCase& c = GetParam();
   SCOPED_TRACE(c.Story);
-  const TConversion run = RunConversion(Units, 0, 0, 0, QString::fromUtf8(c.Typed), "-", c.Separator);
+  const TConversion run =
+      RunConversion(Units, 0, 0, 0, QString::fromUtf8(c.Typed), {std::nullopt, c.Separator});
   EXPECT_EQ(run.Output.toStdString(), c.Output);
   EXPECT_EQ(run.Error.value_or("").toStdString(), c.Error);
 }
@@ -71,12 +72,12 @@ TEST(TypedNumber, DefinitionsTakeLongDecimalsToo) {
                            {"drobek", "0.0000000000000000000000000000002"},
                            {"obr", "1E400"},
                            {"mezera", "1\u202F000"}}}};
-  EXPECT_EQ(RunConversion(units, 0, 1, 0, "5E30", "-", u',').Output.toStdString(), "1");
+  EXPECT_EQ(RunConversion(units, 0, 1, 0, "5E30", {std::nullopt, u','}).Output.toStdString(), "1");
   EXPECT_EQ(
-      RunConversion(units, 0, 2, 0, "1", "-", u',').Error.value_or("").toStdString(),
+      RunConversion(units, 0, 2, 0, "1", {std::nullopt, u','}).Error.value_or("").toStdString(),
       "Jednotka „obr“ má chybnou definici: číslo 1E400 je mimo rozsah, který program počítá (nejvýše asi "
       "1,8E308)");
-  EXPECT_EQ(RunConversion(units, 0, 3, 0, "1", "-", u',').Error.value_or("").toStdString(),
+  EXPECT_EQ(RunConversion(units, 0, 3, 0, "1", {std::nullopt, u','}).Error.value_or("").toStdString(),
             "Jednotka „mezera“ má chybnou definici: znak „U+202F“ nelze ve výrazu použít");
 }
 

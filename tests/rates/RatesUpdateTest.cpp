@@ -2,10 +2,13 @@
 // updated exactly or not touched at all.
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
+#include "catalogue/SymbolClashes.h"
 #include "conversion/UnitDefinition.h"
 #include "currency/CurrencyRates.h"
 #include "document/CatalogueDocument.h"
@@ -23,6 +26,14 @@ const QByteArray Good =
 
 const TGroups Before{{"Délka", {{"metr (m)", "1"}}},
                      {"Měny", {{"koruna česká (Kč, CZK)", "1"}, {"euro (€, EUR)", "24.5"}}}};
+
+// A catalogue an earlier update left: a currency that today's fixing lacks (HRK), and a unit of another
+// category whose symbol has a currency code's shape (BTU).
+const TGroups Previous{
+    {"Energie", {{"joule (J)", "1"}, {"britská tepelná jednotka (BTU)", "1055.05585262"}}},
+    {"Měny",
+     {{"koruna česká (Kč, CZK)", "1"}, {"euro (€, EUR)", "24.5"}, {"chorvatská kuna (HRK)", "3.2"}},
+     {"Kurzy ČNB 01.12.2026 #232, zdroj https://old.example.org"}}};
 
 QByteArray Oversized() {
   return Good + QByteArray(1024 * 1024, ' ');
@@ -97,8 +108,9 @@ QByteArray Mutated(QByteArray text, QRandomGenerator& random) {
   }
 }
 
-// What an update must never leave: a definition that gives no positive number, a name saving would lose.
-QStringList Harm(const TGroups& groups) {
+// What an update must never leave: a definition that gives no positive number, a name saving would lose,
+// a symbol two units share, a currency dated by a fixing that did not give its rate.
+QStringList Harm(const TGroups& groups, const QByteArray& answer) {
   QStringList harm;
   for (const TGroupRec& group : groups)
     for (const TDataRec& unit : group.Units) try {
@@ -114,6 +126,19 @@ QStringList Harm(const TGroups& groups) {
         harm << unit.Name + "=" + unit.Value + ": " + error.what();
       }
   if (!NameFaults(groups).isEmpty()) harm << QStringLiteral("a name that saving loses");
+  for (const TSymbolClash& clash : SymbolClashes(groups))
+    harm << clash.Unit + " shares " + clash.Symbol + " with " + clash.FirstUnit;
+  const TCnbRates fixing = ParseCnbRates(answer);
+  QSet<QString> fixed;
+  for (const TCnbRate& rate : fixing.Rates) fixed.insert(rate.Code);
+  const TGroupRec& currencies = groups[CurrencyCategory(groups)];
+  for (const TDataRec& unit : currencies.Units) {
+    const QString code = CurrencyCode(unit);
+    if (code.isEmpty() || code == "CZK") continue;
+    const QDate day = RatesNoteOf(currencies, unit, unit)->Date;
+    if (day != (fixed.contains(code) ? fixing.Date : QDate(2026, 12, 1)))
+      harm << unit.Name + " dated " + day.toString(Qt::ISODate);
+  }
   return harm;
 }
 
@@ -131,16 +156,21 @@ class RatesUpdateTest : public QObject {
   void addressWithoutHttps();
   void oldRatesSayTheirAge();
   void mutatedAnswersNeverHarmTheCatalogue();
+  void fetchesStoppedAtAnyMomentWarnOfNothing_data();
+  void fetchesStoppedAtAnyMomentWarnOfNothing();
+  void aFetchGoneWhileRunningWarnsOfNothing();
 
  private:
   // Runs one update of a document holding Before; the message it gave.
-  QString Update(TCatalogueDocument& document, const QString& address, TFetchLimits limits = {});
+  QString Update(TCatalogueDocument& document, const QString& address, TFetchLimits limits = {},
+                 const TGroups& start = Before);
 
   TIsolatedFolders Folders;
 };
 
-QString RatesUpdateTest::Update(TCatalogueDocument& document, const QString& address, TFetchLimits limits) {
-  document.SetGroups(Before);
+QString RatesUpdateTest::Update(TCatalogueDocument& document, const QString& address, TFetchLimits limits,
+                                const TGroups& start) {
+  document.SetGroups(start);
   document.SetFileName(Folders.FilePath("Velmora.dat"), false);
   TRatesUpdate update(document);
   QSignalSpy done(&update, &TRatesUpdate::Done);
@@ -262,7 +292,8 @@ void RatesUpdateTest::oldRatesSayTheirAge() {
 
 // Hundreds of damaged answers from a server on the loopback address, each put to an update of a catalogue:
 // each is taken whole or refused whole, and no catalogue an update leaves has a definition that gives no
-// number or a name that saving would lose. The counts are printed.
+// number, a name that saving would lose, a symbol two units share or a currency dated by a fixing that
+// lacked it. The counts are printed.
 void RatesUpdateTest::mutatedAnswersNeverHarmTheCatalogue() {
   QRandomGenerator random(29);
   const QByteArray fixing = FullFixing();
@@ -275,14 +306,14 @@ void RatesUpdateTest::mutatedAnswersNeverHarmTheCatalogue() {
     for (int damage = random.bounded(1, 4); damage > 0; --damage) answer = Mutated(answer, random);
     TLocalHttpServer server(TLocalHttpServer::Answer(answer));
     TCatalogueDocument document;
-    Update(document, server.Url(), {std::chrono::milliseconds(2000)});
+    Update(document, server.Url(), {std::chrono::milliseconds(2000)}, Previous);
     if (!document.Modified()) {
       ++refused;
-      QCOMPARE(document.Groups(), Before);
+      QCOMPARE(document.Groups(), Previous);
       continue;
     }
     ++accepted;
-    if (const QStringList harm = Harm(document.Groups()); !harm.isEmpty())
+    if (const QStringList harm = Harm(document.Groups(), answer); !harm.isEmpty())
       harmed << QString("variant %1: %2").arg(variant).arg(harm.join("; "));
   }
   qInfo() << Variants << "mutated answers:" << accepted << "accepted," << refused << "refused,"
@@ -290,6 +321,89 @@ void RatesUpdateTest::mutatedAnswersNeverHarmTheCatalogue() {
   QVERIFY2(harmed.isEmpty(), qPrintable(harmed.join('\n')));
   // The run means something only when both kinds of answer came.
   QVERIFY(accepted > 0 && refused > 0);
+}
+
+void RatesUpdateTest::fetchesStoppedAtAnyMomentWarnOfNothing_data() {
+  QTest::addColumn<QByteArray>("answer");
+  QTest::addColumn<bool>("hang");
+  QTest::addColumn<int>("delay");
+  QTest::addColumn<int>("timeout");
+  QTest::addColumn<int>("cancelAfter");
+  QTest::addColumn<QString>("fault");
+
+  const QByteArray good = TLocalHttpServer::Answer(Good);
+  const QString cancelled = QStringLiteral("Aktualizace kurzů ČNB byla zrušena.");
+  const QString anyFault = QStringLiteral("Kurzy ČNB nelze stáhnout");
+  QTest::newRow("answer after the time limit")
+      << good << false << 300 << 200 << -1
+      << "Kurzy ČNB nelze stáhnout: server 127.0.0.1 neodpověděl do 0.2 s.";
+  QTest::newRow("answer at the time limit") << good << false << 200 << 200 << -1 << QString();
+  QTest::newRow("cancelled before the answer") << good << false << 300 << 5000 << 100 << cancelled;
+  QTest::newRow("cancelled as the answer comes") << good << false << 100 << 5000 << 100 << QString();
+  QTest::newRow("cancelled in an endless body")
+      << TLocalHttpServer::Answer(Good.first(20), 200, Good.size()) << true << 0 << 5000 << 150 << cancelled;
+  QTest::newRow("error status, closed within its body")
+      << TLocalHttpServer::Answer("Service", 500, 100) << false << 0 << 5000 << -1 << anyFault;
+  QTest::newRow("error status, endless body")
+      << TLocalHttpServer::Answer("Service", 500, 100) << true << 0 << 300 << -1 << anyFault;
+  QTest::newRow("error status, cancelled in its body")
+      << TLocalHttpServer::Answer("Service", 500, 100) << true << 0 << 5000 << 150 << cancelled;
+  QTest::newRow("redirected to another scheme")
+      << QByteArray("HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/kurzy\r\nContent-Length: 0\r\n\r\n")
+      << false << 0 << 5000 << -1 << anyFault;
+  QTest::newRow("not HTTP") << QByteArray("HELLO\r\n\r\n") << false << 0 << 5000 << -1 << anyFault;
+  QTest::newRow("too long, told in advance, endless")
+      << TLocalHttpServer::Answer(Good.first(20), 200, 2 * 1024 * 1024) << true << 0 << 5000 << -1
+      << anyFault;
+}
+
+// A download stopped by the time limit, by Cancel or by a fault of the answer, at any moment of it: one
+// Finished with the fault, and nothing more from the reply, also what the network thread still had on its
+// way (Qt warns of a fault reported twice). The same fetch then serves again.
+void RatesUpdateTest::fetchesStoppedAtAnyMomentWarnOfNothing() {
+  QFETCH(QByteArray, answer);
+  QFETCH(bool, hang);
+  QFETCH(int, delay);
+  QFETCH(int, timeout);
+  QFETCH(int, cancelAfter);
+  QFETCH(QString, fault);
+  TLocalHttpServer server(answer, hang, std::chrono::milliseconds(delay));
+  TRatesFetch fetch;
+  QSignalSpy finished(&fetch, &TRatesFetch::Finished);
+  fetch.Start(server.Url(), {std::chrono::milliseconds(timeout)});
+  if (cancelAfter >= 0) QTimer::singleShot(cancelAfter, &fetch, &TRatesFetch::Cancel);
+  QVERIFY(finished.wait(10000));
+  QTest::qWait(delay + 300);
+  QCOMPARE(finished.size(), 1);
+  QVERIFY(!fetch.Running());
+  const QString told = finished.constFirst().at(1).toString();
+  QVERIFY2(told.startsWith(fault), qPrintable(told));
+  // Where the answer and the end race, either may win; the body comes whole or not at all.
+  const QByteArray body = finished.constFirst().at(0).toByteArray();
+  QVERIFY2(told.isEmpty() ? body == Good : body.isEmpty(), qPrintable(told));
+
+  TLocalHttpServer again(TLocalHttpServer::Answer(Good));
+  fetch.Start(again.Url());
+  QVERIFY(finished.wait(10000));
+  QCOMPARE(finished.size(), 2);
+  QCOMPARE(finished.constLast().at(0).toByteArray(), Good);
+}
+
+// The window closed while a download runs: the fetch goes with it, at any moment of the download, and its
+// reply with it, with nothing left to report later.
+void RatesUpdateTest::aFetchGoneWhileRunningWarnsOfNothing() {
+  TLocalHttpServer server(TLocalHttpServer::Answer(Good), false, std::chrono::milliseconds(100));
+  for (const int after : {0, 50, 100, 110, 150}) {
+    {
+      TRatesFetch fetch;
+      QSignalSpy finished(&fetch, &TRatesFetch::Finished);
+      fetch.Start(server.Url());
+      QTest::qWait(after);
+      QCOMPARE(fetch.Running(), finished.isEmpty());
+    }
+    QTest::qWait(300);
+  }
+  QVERIFY(server.Requests() > 0);
 }
 
 QTEST_GUILESS_MAIN(RatesUpdateTest)

@@ -38,7 +38,7 @@ class AllUnitsModelTest : public QObject {
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
 
-    model.Ask({Length(), 1, QStringLiteral("2"), QStringLiteral("-"), u',', false});
+    model.Ask({Length(), 1, QStringLiteral("2"), {std::nullopt, u','}, false});
     QCOMPARE(Values(model), (QStringList{"2000", "2", "1,24274238447467"}));
     QCOMPARE(resets.size(), 1);
 
@@ -48,17 +48,11 @@ class AllUnitsModelTest : public QObject {
       QStringList Values;
     } sameUnits[] = {
         {"input",
-         {Length(), 1, QStringLiteral("3"), QStringLiteral("-"), u',', false},
+         {Length(), 1, QStringLiteral("3"), {std::nullopt, u','}, false},
          {"3000", "3", "1,864113576712"}},
-        {"decimals",
-         {Length(), 1, QStringLiteral("3"), QStringLiteral("2"), u',', false},
-         {"3000,00", "3,00", "1,86"}},
-        {"separator",
-         {Length(), 1, QStringLiteral("3"), QStringLiteral("2"), u'.', false},
-         {"3000.00", "3.00", "1.86"}},
-        {"input unit",
-         {Length(), 0, QStringLiteral("3"), QStringLiteral("2"), u'.', false},
-         {"3.00", "0.00", "0.00"}},
+        {"decimals", {Length(), 1, QStringLiteral("3"), {2, u','}, false}, {"3000,00", "3,00", "1,86"}},
+        {"separator", {Length(), 1, QStringLiteral("3"), {2, u'.'}, false}, {"3000.00", "3.00", "1.86"}},
+        {"input unit", {Length(), 0, QStringLiteral("3"), {2, u'.'}, false}, {"3.00", "0.00", "0.00"}},
     };
     for (const auto& [story, question, values] : sameUnits) {
       model.Ask(question);
@@ -68,7 +62,7 @@ class AllUnitsModelTest : public QObject {
     QCOMPARE(changes.size(), 4);
 
     // Another category: other rows.
-    model.Ask({Time(), 1, QStringLiteral("2"), QStringLiteral("-"), u',', false});
+    model.Ask({Time(), 1, QStringLiteral("2"), {std::nullopt, u','}, false});
     QCOMPARE(resets.size(), 2);
     QCOMPARE(Values(model), (QStringList{"120", "2"}));
     model.Ask({});
@@ -79,23 +73,20 @@ class AllUnitsModelTest : public QObject {
   // scientific notation; the column writes both in scientific notation, so their notation says their size.
   void oneNotationForLargeNumbers_data() {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("precision");
+    QTest::addColumn<std::optional<int>>("decimals");
     QTest::addColumn<QStringList>("values");
-    QTest::newRow("3 decimals") << "1"
-                                << "3"
+    QTest::newRow("3 decimals") << "1" << std::optional(3)
                                 << QStringList{"1609,344", "1,609344E015", "1,609344E018", "1609344,000"};
-    QTest::newRow("negative") << "-1"
-                              << "3"
+    QTest::newRow("negative") << "-1" << std::optional(3)
                               << QStringList{"-1609,344", "-1,609344E015", "-1,609344E018", "-1609344,000"};
-    QTest::newRow("6 decimals") << "1"
-                                << "6"
+    QTest::newRow("6 decimals") << "1" << std::optional(6)
                                 << QStringList{"1609,344000", "1,609344E15", "1,609344E18", "1609344,000000"};
-    QTest::newRow("general") << "1"
-                             << "-" << QStringList{"1609,344", "1,609344E015", "1,609344E018", "1609344"};
+    QTest::newRow("general") << "1" << std::optional<int>()
+                             << QStringList{"1609,344", "1,609344E015", "1,609344E018", "1609344"};
   }
   void oneNotationForLargeNumbers() {
     QFETCH(QString, input);
-    QFETCH(QString, precision);
+    QFETCH(std::optional<int>, decimals);
     QFETCH(QStringList, values);
     const TGroupRec small{QStringLiteral("Délka"),
                           {{QStringLiteral("metr (m)"), QStringLiteral("1")},
@@ -104,7 +95,7 @@ class AllUnitsModelTest : public QObject {
                            {QStringLiteral("milimetr (mm)"), QStringLiteral("0.001")},
                            {QStringLiteral("míle (anglická, mi)"), QStringLiteral("1609.344")}}};
     TAllUnitsModel model;
-    model.Ask({small, 4, input, precision, u',', false});
+    model.Ask({small, 4, input, {decimals, u','}, false});
     QCOMPARE(Values(model).mid(0, 4), values);
   }
 };

@@ -66,10 +66,23 @@ class FindingAidsTest : public QObject {
   QString Output() const { return Get<QLineEdit>("edOut").text(); }
   QString Label(const char* name) const { return Get<QLabel>(name).text(); }
 
+  // Each copied text is the plain number, and the input reads it back: kilometres to inches.
+  void ReadsBack(const QStringList& copied, const QString& plain) const {
+    for (qsizetype path = 0; path < copied.size(); ++path) {
+      const QString& text = copied[path];
+      QVERIFY2(text == plain, qPrintable(QStringLiteral("path %1 copied „%2“").arg(path).arg(text)));
+      Input().setText(text);
+      QCOMPARE(Label("lbError"), QString());
+      QCOMPARE(Output(), QStringLiteral("38\u202F750\u202F077\u202F500\u202F155"));
+    }
+  }
+
   // A window on the data file, closed and opened again to see what it kept.
   void Start() {
     Window = std::make_unique<TFMain>();
     Window->show();
+    // Without a window manager (the virtual X display) nothing activates a window that is shown.
+    Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Window.get()));
   }
   void Restart() {
@@ -179,17 +192,24 @@ class FindingAidsTest : public QObject {
     QCOMPARE(Label("lbIn"), QStringLiteral("stupeň Fahrenheita (°F)"));
   }
 
-  // The matches of other categories take room for a while; the window gives it back after.
-  void windowShrinksBackAfterTheMatches() {
+  // The matches of other categories take their room from the unit lists: the window keeps its size while
+  // they come and go, the matches show whole, and so do the chosen units above them.
+  void windowKeepsItsSizeWithTheMatches() {
     // Once the window has laid out what it shows at start.
     QTest::qWait(200);
-    const int height = Window->height();
+    const QSize size = Window->size();
+    auto& found = Get<QListWidget>("lbFound");
     QTest::keyClicks(&Get<QLineEdit>("edSearch"), QStringLiteral("stupen"));
-    QVERIFY(Get<QListWidget>("lbFound").isVisible());
-    QTRY_VERIFY(Window->height() > height);
+    QVERIFY(found.isVisible());
+    QTest::qWait(200);
+    QCOMPARE(Window->size(), size);
+    const QRect foundInWindow(found.mapTo(Window.get(), QPoint(0, 0)), found.size());
+    QVERIFY2(Window->rect().contains(foundInWindow), "the matches are cut off");
+    for (const char* name : {"LBIn0", "LBOut0"}) QTRY_VERIFY2(ChosenInSight(Get<QListView>(name)), name);
     Get<QLineEdit>("edSearch").clear();
-    QVERIFY(!Get<QListWidget>("lbFound").isVisible());
-    QTRY_COMPARE(Window->height(), height);
+    QVERIFY(!found.isVisible());
+    QTest::qWait(200);
+    QCOMPARE(Window->size(), size);
   }
 
   // Esc that clears the search, and a star that moves the chosen unit to the top, leave it in sight.
@@ -289,6 +309,13 @@ class FindingAidsTest : public QObject {
     QCOMPARE(Label("lbIn"), QStringLiteral("míle (anglická, mi)"));
     QCOMPARE(Label("lbOut"), QStringLiteral("metr (m)"));
     QCOMPARE(Output(), QStringLiteral("4828,032"));
+    // Grouped thousands are one value, not a unit's name.
+    field.clear();
+    field.setText(QStringLiteral("1 000 km na m"));
+    QCOMPARE(Label("lbIn"), QStringLiteral("kilometr (km)"));
+    QCOMPARE(Label("lbOut"), QStringLiteral("metr (m)"));
+    QCOMPARE(Input().text(), QStringLiteral("1 000"));
+    QCOMPARE(Output(), QStringLiteral("1000000"));
   }
 
   void swapExchangesTheUnitsAndConverts() {
@@ -535,27 +562,43 @@ class FindingAidsTest : public QObject {
     take();
     Get<QPushButton>("btCopyAll").click();
     copied << clipboard.text().split(u'\n').value(2).section(u'\t', -1);
-    const bool selection = clipboard.supportsSelection();
-    if (selection) {
-      Window->activateWindow();
-      output.setFocus();
-      QTest::keyClick(&output, Qt::Key_Home);
-      QTest::keyClick(&output, Qt::Key_End, Qt::ShiftModifier);
-      take(QClipboard::Selection);
-      output.deselect();
-      QTest::mouseDClick(&output, Qt::LeftButton, {}, QPoint(output.width() / 2, output.height() / 2));
-      output.selectAll();
-      QTest::mouseRelease(&output, Qt::LeftButton, {}, QPoint(output.width() / 2, output.height() / 2));
-      take(QClipboard::Selection);
-    }
-    for (qsizetype path = 0; path < copied.size(); ++path) {
-      const QString& text = copied[path];
-      QVERIFY2(text == plain, qPrintable(QStringLiteral("path %1 copied „%2“").arg(path).arg(text)));
-      Input().setText(text);
-      QCOMPARE(Label("lbError"), QString());
-      QCOMPARE(Output(), QStringLiteral("38\u202F750\u202F077\u202F500\u202F155"));
-    }
-    if (!selection) QSKIP("this platform has no X selection; the rest read back");
+    QCOMPARE(copied.size(), 7);
+    ReadsBack(copied, plain);
+  }
+
+  // Text selected in the output, by keys or the mouse, is the X selection that a middle click pastes: the
+  // plain number, which a middle click in the input reads back. The offscreen platform has no selection;
+  // CTest runs this case again on a virtual X display.
+  void theXSelectionCarriesThePlainNumber() {
+    QClipboard& clipboard = *QApplication::clipboard();
+    if (!clipboard.supportsSelection()) QSKIP("this platform has no X selection");
+    Get<QAction>("actGroupThousands").trigger();
+    Input().setText(QStringLiteral("25000"));
+    auto& output = Get<QLineEdit>("edOut");
+    QCOMPARE(output.text(), QStringLiteral("984\u202F251\u202F968,503937"));
+    QStringList selected;
+    clipboard.clear(QClipboard::Selection);
+    output.setFocus();
+    QTest::keyClick(&output, Qt::Key_Home);
+    QTest::keyClick(&output, Qt::Key_End, Qt::ShiftModifier);
+    selected << clipboard.text(QClipboard::Selection);
+    output.deselect();
+    clipboard.clear(QClipboard::Selection);
+    const QPoint middle(output.width() / 2, output.height() / 2);
+    QTest::mousePress(&output, Qt::LeftButton, {}, QPoint(1, middle.y()));
+    QTest::mouseMove(&output, QPoint(output.width() - 2, middle.y()));
+    QTest::mouseRelease(&output, Qt::LeftButton, {}, QPoint(output.width() - 2, middle.y()));
+    QVERIFY(output.hasSelectedText());
+    selected << clipboard.text(QClipboard::Selection);
+    ReadsBack(selected, QStringLiteral("984251968,503937"));
+
+    // What another program put there, grouped as we write it, pastes as one number.
+    clipboard.setText(QStringLiteral("1\u202F986\u202F844,5"), QClipboard::Selection);
+    Input().clear();
+    QTest::mouseClick(&Input(), Qt::MiddleButton, {}, QPoint(2, Input().height() / 2));
+    QCOMPARE(Input().text(), QStringLiteral("1\u202F986\u202F844,5"));
+    QCOMPARE(Label("lbError"), QString());
+    QCOMPARE(Output(), QStringLiteral("78\u202F222\u202F224\u202F409,4488"));
   }
 
   // Enter keeps a conversion in the drop-down of the input; choosing it brings it back, also after a restart.

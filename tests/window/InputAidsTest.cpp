@@ -3,13 +3,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -19,6 +25,27 @@
 #include "tests/support/ListRows.h"
 #include "window/InputEdit.h"
 #include "window/Main.h"
+
+namespace {
+
+// The anchors of a help page, as the help window reads the page.
+QStringList AnchorsOf(const QString& resource) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QTextDocument document;
+  document.setHtml(QString::fromUtf8(file.readAll()));
+  QStringList anchors;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+      anchors << fragment.fragment().charFormat().anchorNames();
+  return anchors;
+}
+
+QString Describe(const QWidget& control) {
+  return QStringLiteral("%1 %2").arg(QLatin1String(control.metaObject()->className()), control.objectName());
+}
+
+}  // namespace
 
 class InputAidsTest : public QObject {
   Q_OBJECT
@@ -50,6 +77,25 @@ class InputAidsTest : public QObject {
     Fixture.reset();
   }
 
+ private:
+  // The input's own context menu, as a right click opens it; its texts are Qt's own, untranslated here.
+  void PasteFromContextMenu() const {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), Input().mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&Input(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    int pastes = 0;
+    for (QAction* action : menu->actions())
+      if (action->text().startsWith(QLatin1String("&Paste"))) {
+        action->trigger();
+        ++pastes;
+      }
+    menu->close();
+    QCOMPARE(pastes, 1);
+  }
+
+ private slots:
+
   void pasteReplacesTheWholeInput() {
     QApplication::clipboard()->setText(QStringLiteral("2500"));
     Input().setText(QStringLiteral("123"));
@@ -66,6 +112,7 @@ class InputAidsTest : public QObject {
     QTest::newRow("paste button") << "btPaste";
     QTest::newRow("Ctrl+V") << "key";
     QTest::newRow("edit menu") << "EditPaste";
+    QTest::newRow("context menu") << "menu";
   }
   void pastesAreTakenWholeOrRefused() {
     QFETCH(QString, way);
@@ -76,6 +123,7 @@ class InputAidsTest : public QObject {
       if (way == u"btPaste") Click("btPaste");
       if (way == u"key") QTest::keyClick(&Input(), Qt::Key_V, Qt::ControlModifier);
       if (way == u"EditPaste") Find<QAction>(*Window, way).trigger();
+      if (way == u"menu") PasteFromContextMenu();
     };
     // 50,001 ones added: 100,001 characters.
     const QString sum = QStringLiteral("1+").repeated(50000) + u'1';
@@ -221,6 +269,48 @@ class InputAidsTest : public QObject {
     const auto& help = Find<THelpWindow>(*Window, QStringLiteral("HelpWindow"));
     QVERIFY(help.isVisible());
     QCOMPARE(help.CurrentPage().fileName(), QStringLiteral("vyrazy.html"));
+  }
+
+  // Every control the focus can reach, also the panel of matches: F1 opens its page at its own anchor,
+  // which the Czech and the English page both have.
+  void f1OpensTheHelpWhereTheFocusedControlIsDescribed() {
+    QTest::keyClicks(&Find<QLineEdit>(*Window, QStringLiteral("edSearch")), QStringLiteral("xyz"));
+    QVERIFY(Find<QWidget>(*Window, QStringLiteral("lbFound")).isVisible());
+    QStringList checked;
+    for (QWidget* control : Window->findChildren<QWidget*>()) {
+      if (control->window() != Window.get() || !control->isVisible() || !control->isEnabled() ||
+          control->focusPolicy() == Qt::NoFocus)
+        continue;
+      const QString name = Describe(*control);
+      Window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+      control->setFocus(Qt::OtherFocusReason);
+      QVERIFY2(QApplication::focusWidget() == control, qPrintable(name));
+      QTest::keyClick(control, Qt::Key_F1);
+      auto& help = Find<THelpWindow>(*Window, QStringLiteral("HelpWindow"));
+      const QUrl page = help.CurrentPage();
+      help.close();
+      QVERIFY2(!page.fragment().isEmpty(), qPrintable(name + QStringLiteral(" opens ") + page.toString()));
+      const QString czech = QLatin1Char(':') + page.path();
+      const QString english = QStringLiteral(":/help/en/") + page.fileName();
+      for (const QString& resource : {czech, english})
+        QVERIFY2(AnchorsOf(resource).contains(page.fragment()),
+                 qPrintable(QStringLiteral("%1: %2 has no anchor %3").arg(name, resource, page.fragment())));
+      checked << control->objectName();
+    }
+    for (const char* name : {"edSearch", "lbFound", "LBIn0", "LBOut0", "btSwap0", "edIn", "edOut", "lbFactor",
+                             "btPaste", "btCopy2", "btClear", "btCopy", "cb_prec", "cbEval", "btExit"})
+      QVERIFY2(checked.contains(QLatin1String(name)), name);
+  }
+
+  // The page opens scrolled to the control's part, not at its top.
+  void helpScrollsToTheControlsPart() {
+    Find<QWidget>(*Window, QStringLiteral("btExit")).setFocus();
+    QTest::keyClick(Window.get(), Qt::Key_F1);
+    const auto& help = Find<THelpWindow>(*Window, QStringLiteral("HelpWindow"));
+    QCOMPARE(help.CurrentPage().fragment(), QStringLiteral("konec"));
+    const auto& browser = Find<QTextBrowser>(help, QStringLiteral("HelpBrowser"));
+    QTRY_VERIFY(browser.verticalScrollBar()->value() > 0);
   }
 
   void keysCloseTheWindow_data() {

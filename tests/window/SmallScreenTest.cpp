@@ -1,17 +1,20 @@
 // A small screen, or a large scale: the window fits the screen, and every control can be brought into
 // sight. CTest runs this program on screens given to the offscreen platform; VELMORA_TEST_SCREEN names the
 // logical size the run expects, so that a screen the platform did not take fails instead of passing.
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
+#include "help/HelpWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
+#include "ui/ScreenPlacement.h"
 #include "window/Main.h"
-#include "window/ScreenPlacement.h"
 
 namespace {
 
@@ -47,6 +50,17 @@ bool ShowsWhole(const QWidget& control) {
   }
   return control.isVisible() && control.screen()->availableGeometry().contains(
                                     QRect(control.mapToGlobal(QPoint(0, 0)), control.size()));
+}
+
+// Why a window does not show whole on its screen with all of its buttons, or nothing when it does.
+QString NotWhole(const QWidget& window) {
+  const QRect available = Available(window);
+  if (!available.contains(window.frameGeometry()))
+    return Text(window.frameGeometry()) + QStringLiteral(" on ") + Text(available);
+  for (const QPushButton* button : window.findChildren<QPushButton*>())
+    if (button->window() == &window && button->isVisible() && !ShowsWhole(*button))
+      return button->text() + QStringLiteral(" cut off");
+  return {};
 }
 
 }  // namespace
@@ -113,7 +127,7 @@ class SmallScreenTest : public QObject {
       QVERIFY2(reached.contains(QLatin1String(name)), name);
   }
 
-  // The list of matches makes the window taller; at the foot of the screen it moves up to stay whole on it.
+  // The list of matches shown near the foot of the screen leaves the window whole on it.
   void theMatchesKeepTheWindowOnTheScreen() {
     TAppFixture fixture;
     fixture.State()->setValue(QStringLiteral("Top"), 350);
@@ -159,6 +173,41 @@ class SmallScreenTest : public QObject {
              qPrintable(Text(all->frameGeometry()) + QStringLiteral(" on ") + Text(Available(window))));
     for (const char* name : {"btCopyRows", "btCopyAll"})
       QVERIFY2(ShowsWhole(Find<QWidget>(*all, QLatin1String(name))), name);
+  }
+
+  // The dialogs open wholly on the screen, with every button in reach.
+  void dialogsFitTheScreen_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("category editor") << "actChange";
+    QTest::newRow("about box") << "actAbout";
+  }
+
+  void dialogsFitTheScreen() {
+    QFETCH(QString, command);
+    TAppFixture fixture;
+    TFMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString fault = QStringLiteral("no dialog");
+    fixture.User.InDialog = [&fault](QDialog& dialog) {
+      dialog.show();
+      fault = QTest::qWaitForWindowExposed(&dialog) ? NotWhole(dialog) : QStringLiteral("not shown");
+      dialog.reject();
+    };
+    Find<QAction>(window, command).trigger();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  void helpFitsTheScreen() {
+    TAppFixture fixture;
+    TFMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Find<QAction>(window, QStringLiteral("HelpContents")).trigger();
+    auto& help = Find<THelpWindow>(window, QStringLiteral("HelpWindow"));
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    const QString fault = NotWhole(help);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 
   // The available area need not start at the origin: a panel above it, a second screen beside the first.

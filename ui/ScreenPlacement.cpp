@@ -1,4 +1,4 @@
-#include "window/ScreenPlacement.h"
+#include "ui/ScreenPlacement.h"
 
 #include <algorithm>
 
