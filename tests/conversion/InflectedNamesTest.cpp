@@ -218,6 +218,7 @@ struct TLocaleCase {
   const char* Locale;
   const char* Typed;
   const char* Unit;
+  bool NeedsDictionary = false;  // an inflected form that only hunspell's dictionary reads
 };
 
 TEST(InflectedNamesTest, TheLocaleDecidesWhichUnitAWordMeans) {
@@ -238,11 +239,12 @@ TEST(InflectedNamesTest, TheLocaleDecidesWhichUnitAWordMeans) {
       {"cs_CZ", "bary", "bar"},
       {"cs_CZ", "barech", "bar"},
       {"en_GB", "tablespoon", "polévková lžíce (metrická, 15 ml)"},
-      {"en_GB", "tablespoons", "polévková lžíce (metrická, 15 ml)"},
+      {"en_GB", "tablespoons", "polévková lžíce (metrická, 15 ml)", true},
       {"en_GB", "teaspoon", "čajová lžička (metrická, 5 ml)"},
   };
   for (const TLocaleCase& row : table) {
     SCOPED_TRACE(std::string(row.Locale) + " " + row.Typed);
+    if (row.NeedsDictionary && !HaveDictionaries()) continue;
     const LocaleScope scope{QLocale(QString::fromLatin1(row.Locale))};
     const TUnitIndex index(Czech());
     EXPECT_EQ(BestUnit(Czech(), index, QString::fromUtf8(row.Typed)), QString::fromUtf8(row.Unit));
