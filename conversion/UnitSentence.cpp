@@ -74,14 +74,15 @@ bool IsQuestion(const QStringList& words) {
   return Question(words).has_value();
 }
 
-std::optional<TQuestion> Question(const QStringList& words) {
+std::optional<TUnitQuestion> Question(const QStringList& words) {
   const auto is = [&](qsizetype at, const char* word) {
     return words[at].compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
   };
   // "kolik minut má den"
   if (words.size() >= 4 && is(0, "kolik")) {
     const qsizetype has = words.indexOf(QStringLiteral("má"));
-    if (has >= 2 && has + 1 < words.size()) return TQuestion{words.sliced(1, has - 1), words.sliced(has + 1)};
+    if (has >= 2 && has + 1 < words.size())
+      return TUnitQuestion{words.sliced(1, has - 1), words.sliced(has + 1)};
   }
   // "how many minutes [are] in a day"
   if (words.size() >= 5 && is(0, "how") && is(1, "many")) {
@@ -92,7 +93,7 @@ std::optional<TQuestion> Question(const QStringList& words) {
     if (to.size() > 1 && (is(in - 1, "are") || is(in - 1, "is"))) to.removeLast();
     QStringList from = words.sliced(in + 1);
     if (from.size() > 1 && (is(in + 1, "a") || is(in + 1, "an") || is(in + 1, "one"))) from.removeFirst();
-    return TQuestion{to, from};
+    return TUnitQuestion{to, from};
   }
   return std::nullopt;
 }
@@ -100,7 +101,7 @@ std::optional<TQuestion> Question(const QStringList& words) {
 std::optional<TSentence> ReadSentence(const TUnitIndex& index, const QString& text) {
   const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
   // "kolik minut má den": how many of the first unit one of the second makes.
-  if (const std::optional<TQuestion> question = Question(words)) {
+  if (const std::optional<TUnitQuestion> question = Question(words)) {
     QStringList from = question->From;
     QString input = QStringLiteral("1");
     if (from.size() > 1 && GivesNumber(from.constFirst()))

@@ -44,11 +44,11 @@ std::pair<QString, QStringList> WithDigitGroups(const QString& value, const QStr
 
 // A question whose value is not its first word: "kolik TO má [VALUE] FROM", "how many TO [are] in
 // [a|an|one|VALUE] FROM"; the words of TO, and of FROM with its value.
-struct TQuestion {
+struct TUnitQuestion {
   QStringList To;
   QStringList From;
 };
-std::optional<TQuestion> Question(const QStringList& words);
+std::optional<TUnitQuestion> Question(const QStringList& words);
 bool IsQuestion(const QStringList& words);
 
 // "VALUE FROM [linking word] TO", or a question (the value 1 when none is written). The
