@@ -22,8 +22,23 @@ QStringList DictionaryFolders() {
   QStringList folders;
   if (QCoreApplication::instance() != nullptr)
     folders << QCoreApplication::applicationDirPath() + QStringLiteral("/dictionaries");
-  folders << QStringLiteral("/usr/share/hunspell");
+#ifdef VELMORA_SYSTEM_DICTIONARIES
+  folders << QStringLiteral(VELMORA_SYSTEM_DICTIONARIES);
+#endif
   return folders;
+}
+
+// A file's path as hunspell opens it. On Windows a narrow path is read in the ANSI code page, which cannot
+// write every folder's name (a user's name in another script); after the prefix \\?\ it is read as UTF-8.
+QByteArray PathForHunspell(const QString& path) {
+#ifdef Q_OS_WIN
+  const QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+  if (native.startsWith(QStringLiteral("\\\\")))
+    return QStringLiteral("\\\\?\\UNC\\%1").arg(native.mid(2)).toUtf8();
+  return (QStringLiteral("\\\\?\\") + native).toUtf8();
+#else
+  return QFile::encodeName(path);
+#endif
 }
 
 std::vector<std::unique_ptr<Hunspell>> LoadDictionaries() {
@@ -35,8 +50,8 @@ std::vector<std::unique_ptr<Hunspell>> LoadDictionaries() {
       const QString affix = base + QStringLiteral(".aff");
       const QString words = base + QStringLiteral(".dic");
       if (!QFileInfo::exists(affix) || !QFileInfo::exists(words)) continue;
-      auto dictionary = std::make_unique<Hunspell>(QFile::encodeName(affix).constData(),
-                                                   QFile::encodeName(words).constData());
+      auto dictionary =
+          std::make_unique<Hunspell>(PathForHunspell(affix).constData(), PathForHunspell(words).constData());
       // Words pass to the dictionary as UTF-8, which is how Debian ships these three.
       if (dictionary->get_dict_encoding() == "UTF-8") dictionaries.push_back(std::move(dictionary));
       break;

@@ -8,7 +8,7 @@
 
 // The dictionaries' base forms of one word, as they write them; none when no dictionary knows the word.
 // The dictionaries are read on first use, from VELMORA_DICTIONARIES when it is set, else from the
-// "dictionaries" folder beside the program and the system's hunspell folder.
+// "dictionaries" folder beside the program and, on Linux, the system's hunspell folder.
 QStringList DictionaryStems(const QString& word);
 
 // True when at least one dictionary was found.

@@ -3,6 +3,7 @@
 #include "CliRunner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -184,6 +185,21 @@ TEST_F(CliTest, SentencesAsPeopleWriteThemConvert) {
       EXPECT_EQ(run.Out, row.Out);
     }
   }
+}
+
+// The dictionaries are read from a folder of any name: on Windows, one whose name the ANSI code page
+// cannot write (a user's name in another script) must not hide them.
+TEST_F(CliTest, TheDictionariesAreReadFromAFolderOfAnyName) {
+  const QDir installed(qEnvironmentVariable("VELMORA_DICTIONARIES", "/usr/share/hunspell"));
+  if (!installed.exists("cs_CZ.dic")) GTEST_SKIP() << "no Czech dictionary installed";
+  const QString folder = Home() + "/slovníky λέξεις";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QString name : {"cs_CZ.aff", "cs_CZ.dic"})
+    ASSERT_TRUE(QFile::copy(installed.filePath(name), folder + "/" + name));
+  const TRun run =
+      Run({"5", "km", "na", "metry"}, {}, {"LANG=cs_CZ.UTF-8", "LC_ALL=", "VELMORA_DICTIONARIES=" + folder});
+  EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_EQ(run.Out, "5000\n");
 }
 
 }  // namespace

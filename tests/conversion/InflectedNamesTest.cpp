@@ -9,6 +9,7 @@
 #include "catalogue/WordStems.h"
 #include "conversion/UnitSentence.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -55,6 +56,16 @@ class LocaleScope {
   LocaleScope(const LocaleScope&) = delete;
   LocaleScope& operator=(const LocaleScope&) = delete;
 };
+
+// The rows that need a dictionary are left out where none is installed; a run that names the dictionaries'
+// folder (the Windows build's tests) must read them, or those rows would pass unseen.
+TEST(InflectedNamesTest, TheDictionariesNamedForTheRunAreRead) {
+  const QString folder = qEnvironmentVariable("VELMORA_DICTIONARIES");
+  if (folder.isEmpty()) GTEST_SKIP() << "no dictionaries' folder named";
+  ASSERT_TRUE(QDir(folder).exists(QStringLiteral("cs_CZ.dic"))) << folder.toStdString();
+  EXPECT_TRUE(HaveDictionaries());
+  EXPECT_TRUE(DictionaryStems(QStringLiteral("kilometrů")).contains(QStringLiteral("kilometr")));
+}
 
 TEST(InflectedNamesTest, CzechFormsFindTheUnitInItsBaseForm) {
   const TUnitIndex index(Czech());
