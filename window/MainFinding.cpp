@@ -95,7 +95,7 @@ void TFMain::ShowClearButton(const QString& typed) {
 }
 
 // Esc clears the field, and in an empty field goes back to the input; it never quits from here. Down goes
-// on to what the search found, Enter takes the first of it.
+// on to what the search found, Enter takes the first of it, or after a whole conversion goes on to its value.
 bool TFMain::SearchKeyPressed(const QKeyEvent& key) {
   if (key.modifiers() & ~Qt::KeypadModifier) return false;
   const bool foundElsewhere =
@@ -120,6 +120,9 @@ bool TFMain::SearchKeyPressed(const QKeyEvent& key) {
     case Qt::Key_Enter:
       if (foundElsewhere) {
         ChooseFound(lbFound->item(0));
+      } else if (FSearchIndex && ReadSentence(*FSearchIndex, edSearch->text())) {
+        // A whole conversion is shown already: Enter goes on to its value and keeps its units.
+        edIn->setFocus(Qt::OtherFocusReason);
       } else if (page != nullptr && !edSearch->text().isEmpty()) {
         const int row = page->InputList()->UnitModel()->FirstMatchRow();
         if (row >= 0) page->InputList()->SetUnit(page->InputList()->UnitModel()->UnitAt(row));

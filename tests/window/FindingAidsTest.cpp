@@ -318,6 +318,20 @@ class FindingAidsTest : public QObject {
     QCOMPARE(Output(), QStringLiteral("1000000"));
   }
 
+  // Enter after a whole conversion keeps it and goes on to its value; it does not take the first unit of the
+  // category as the input unit, as it does for a search by name.
+  void enterAfterASentenceKeepsItsConversion() {
+    auto& field = Get<QLineEdit>("edSearch");
+    Get<QAction>("actSearch").trigger();
+    QTest::keyClicks(&field, QStringLiteral("100 °F na °C"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    QCOMPARE(Label("lbIn"), QStringLiteral("stupeň Fahrenheita (°F)"));
+    QCOMPARE(Label("lbOut"), QStringLiteral("stupeň Celsia (°C)"));
+    QCOMPARE(Input().text(), QStringLiteral("100"));
+    QVERIFY2(Output().startsWith(QStringLiteral("37,777")), qPrintable(Output()));
+    QCOMPARE(QApplication::focusWidget(), &Input());
+  }
+
   void swapExchangesTheUnitsAndConverts() {
     QCOMPARE(Output(), QStringLiteral("98425,1968503937"));
     Get<QPushButton>("btSwap0").click();
