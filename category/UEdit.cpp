@@ -16,15 +16,17 @@
 
 TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategory(category) {
   setWindowTitle(tr("Nastavení jednotek"));
-  AttachHelp(this, hcFileAndData);
+  AttachHelp(this, hcFileAndData, "nastaveni-jednotek");
 
   Label1 = new QLabel(tr("Jméno kategorie"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   edNameGroup = new QLineEdit(this);
   edNameGroup->setObjectName(QStringLiteral("edNameGroup"));
+  edNameGroup->setProperty(HelpAnchorProperty, QStringLiteral("jmeno-kategorie"));
   edNameGroup->setFixedWidth(FontScaled(*this, 153));
   VL = new TKeyValueGrid(this);
   VL->setObjectName(QStringLiteral("VL"));
+  VL->setProperty(HelpAnchorProperty, QStringLiteral("tabulka-jednotek"));
   VL->setHorizontalHeaderLabels({tr("Jednotka"), tr("Hodnota")});
   // Read aloud, the grid says what its rows are; the label above the name field names the field.
   VL->setAccessibleName(tr("Jednotky kategorie"));
@@ -36,6 +38,7 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   // Why a definition gives no number, said as it is typed rather than only when a conversion needs it.
   lbFault = new QLabel(this);
   lbFault->setObjectName(QStringLiteral("lbFault"));
+  lbFault->setProperty(HelpAnchorProperty, QStringLiteral("chyby-definic"));
   lbFault->setWordWrap(true);
   lbFault->setMinimumHeight(lbFault->fontMetrics().height());
   QPalette dark = lbFault->palette();
@@ -59,7 +62,10 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   btOk = new QPushButton(tr("&OK"), this);
   btOk->setObjectName(QStringLiteral("btOk"));
   btOk->setDefault(true);
-  for (QPushButton* button : {btExit, btOk}) button->setFixedWidth(FontScaled(*this, 75));
+  for (QPushButton* button : {btExit, btOk}) {
+    button->setFixedWidth(FontScaled(*this, 75));
+    button->setProperty(HelpAnchorProperty, QStringLiteral("ok-zpet"));
+  }
   connect(btExit, &QPushButton::clicked, this, &TFEdit::btExitClick);
   connect(btOk, &QPushButton::clicked, this, &TFEdit::btOkClick);
 

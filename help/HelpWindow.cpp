@@ -2,6 +2,7 @@
 
 #include "ui/ScreenPlacement.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -47,13 +48,15 @@ QUrl HelpTopicOf(const QWidget* control) {
   return {};
 }
 
-void AttachHelp(QWidget* window, int helpContext) {
+void AttachHelp(QWidget* window, int helpContext, const char* anchor) {
   window->setProperty(HelpContextProperty, helpContext);
+  if (anchor != nullptr) window->setProperty(HelpAnchorProperty, QLatin1String(anchor));
   auto* key = new QShortcut(QKeySequence::HelpContents, window);
-  QObject::connect(key, &QShortcut::activated, window, [window, helpContext] {
+  QObject::connect(key, &QShortcut::activated, window, [window] {
     auto* help = window->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!help) help = new THelpWindow(window);
-    help->ShowTopic(helpContext);
+    const QWidget* focus = QApplication::focusWidget();
+    help->ShowPage(HelpTopicOf(focus != nullptr && window->isAncestorOf(focus) ? focus : window));
   });
 }
 

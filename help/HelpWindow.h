@@ -28,8 +28,10 @@ QUrl HelpTopic(int helpContext, const QString& anchor = {});
 // no widget holding the control has a help context.
 QUrl HelpTopicOf(const QWidget* control);
 
-// Gives a window its help context and F1 of its own: a modal dialog blocks the main window's help key.
-void AttachHelp(QWidget* window, int helpContext);
+// Gives a window its help context, its part of that page (when an anchor is given) and F1 of its own: a
+// modal dialog blocks the main window's help key, and another window does not have it. F1 opens the part
+// about the focused control.
+void AttachHelp(QWidget* window, int helpContext, const char* anchor = nullptr);
 
 class THelpWindow : public QWidget {
   Q_OBJECT

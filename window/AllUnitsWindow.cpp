@@ -18,7 +18,7 @@ TAllUnitsWindow::TAllUnitsWindow(QWidget* parent)
     : QDialog(parent), FModel(new TAllUnitsModel(this)), FTable(new QTableView) {
   setObjectName(QStringLiteral("AllUnitsWindow"));
   setWindowTitle(tr("Všechny jednotky"));
-  setProperty(HelpContextProperty, hcMainWindow);
+  AttachHelp(this, hcMainWindow, "vsechny-jednotky");
   FTable->setObjectName(QStringLiteral("gdAllUnits"));
   FTable->setModel(FModel);
   FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -13,6 +13,7 @@
 #include "category/UEdit.h"
 #include "help/HelpWindow.h"
 #include "tests/support/ActiveWindow.h"
+#include "tests/support/HelpAnchors.h"
 #include "tests/support/IsolatedFolders.h"
 #include "tests/support/ScriptedUser.h"
 
@@ -168,16 +169,53 @@ class CategoryEditorTest : public QObject {
     QCOMPARE(category, Length());
   }
 
-  // The main window's help key cannot reach a modal dialog, so the editor answers F1 itself.
-  void f1ShowsTheEditorsHelp() {
+  // The main window's help key cannot reach a modal dialog, so the editor answers F1 itself: at the part
+  // about the focused control, which the Czech and the English page both have.
+  void f1ShowsTheEditorsHelpAtTheFocusedControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("name") << "edNameGroup"
+                          << ""
+                          << "jmeno-kategorie";
+    QTest::newRow("grid") << "VL"
+                          << ""
+                          << "tabulka-jednotek";
+    QTest::newRow("definition being typed") << "VL"
+                                            << "2"
+                                            << "tabulka-jednotek";
+    QTest::newRow("OK") << "btOk"
+                        << ""
+                        << "ok-zpet";
+    QTest::newRow("back") << "btExit"
+                          << ""
+                          << "ok-zpet";
+  }
+
+  void f1ShowsTheEditorsHelpAtTheFocusedControl() {
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, anchor);
     TGroupRec category = Length();
     TFEdit editor(category);
     editor.show();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
-    QTest::keyClick(&editor, Qt::Key_F1);
+    auto* target = editor.findChild<QWidget*>(control);
+    target->setFocus();
+    if (!typed.isEmpty()) {
+      editor.findChild<TKeyValueGrid*>(QStringLiteral("VL"))->setCurrentCell(0, 1);
+      QTest::keyClicks(QApplication::focusWidget(), typed);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus == target || (focus != nullptr && target->isAncestorOf(focus)));
+    QVERIFY(typed.isEmpty() || qobject_cast<QLineEdit*>(focus) != nullptr);
+    QTest::keyClick(focus, Qt::Key_F1);
     const auto* help = editor.findChild<THelpWindow*>();
     QVERIFY(help != nullptr);
-    QCOMPARE(help->CurrentPage(), HelpTopic(hcFileAndData));
+    QCOMPARE(help->CurrentPage().fileName(), HelpTopic(hcFileAndData).fileName());
+    QCOMPARE(help->CurrentPage().fragment(), anchor);
+    QVERIFY2(PagesWithoutAnchor(help->CurrentPage()).isEmpty(),
+             qPrintable(PagesWithoutAnchor(help->CurrentPage()).join(u' ')));
   }
 
   void okWithoutAChangeIsCancel() {

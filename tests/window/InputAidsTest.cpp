@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,33 +12,21 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextDocument>
 
 #include <memory>
 
 #include "help/HelpWindow.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
+#include "tests/support/HelpAnchors.h"
 #include "tests/support/ListRows.h"
+#include "window/AllUnitsWindow.h"
 #include "window/InputEdit.h"
 #include "window/Main.h"
 
 namespace {
-
-// The anchors of a help page, as the help window reads the page.
-QStringList AnchorsOf(const QString& resource) {
-  QFile file(resource);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QTextDocument document;
-  document.setHtml(QString::fromUtf8(file.readAll()));
-  QStringList anchors;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-      anchors << fragment.fragment().charFormat().anchorNames();
-  return anchors;
-}
 
 QString Describe(const QWidget& control) {
   return QStringLiteral("%1 %2").arg(QLatin1String(control.metaObject()->className()), control.objectName());
@@ -291,16 +278,35 @@ class InputAidsTest : public QObject {
       const QUrl page = help.CurrentPage();
       help.close();
       QVERIFY2(!page.fragment().isEmpty(), qPrintable(name + QStringLiteral(" opens ") + page.toString()));
-      const QString czech = QLatin1Char(':') + page.path();
-      const QString english = QStringLiteral(":/help/en/") + page.fileName();
-      for (const QString& resource : {czech, english})
-        QVERIFY2(AnchorsOf(resource).contains(page.fragment()),
-                 qPrintable(QStringLiteral("%1: %2 has no anchor %3").arg(name, resource, page.fragment())));
+      QVERIFY2(PagesWithoutAnchor(page).isEmpty(),
+               qPrintable(QStringLiteral("%1: %2 lack the anchor %3")
+                              .arg(name, PagesWithoutAnchor(page).join(u' '), page.fragment())));
       checked << control->objectName();
     }
     for (const char* name : {"edSearch", "lbFound", "LBIn0", "LBOut0", "btSwap0", "edIn", "edOut", "lbFactor",
                              "btPaste", "btCopy2", "btClear", "btCopy", "cb_prec", "cbEval", "btExit"})
       QVERIFY2(checked.contains(QLatin1String(name)), name);
+  }
+
+  // The all-units window is a window of its own, out of reach of the main window's help key: it answers F1
+  // itself, at its part of the page.
+  void f1InTheAllUnitsWindowOpensItsPart() {
+    Window->actAllUnitsExecute();
+    auto& allUnits = Find<TAllUnitsWindow>(*Window, QStringLiteral("AllUnitsWindow"));
+    for (const char* name : {"gdAllUnits", "btCopyAll"}) {
+      QVERIFY(ShowActive(allUnits));
+      auto& control = Find<QWidget>(allUnits, QLatin1String(name));
+      control.setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(&control, Qt::Key_F1);
+      auto* help = allUnits.findChild<THelpWindow*>();
+      QVERIFY2(help != nullptr && help->isVisible(), name);
+      const QUrl page = help->CurrentPage();
+      help->close();
+      QCOMPARE(page.fileName(), QStringLiteral("okno.html"));
+      QCOMPARE(page.fragment(), QStringLiteral("vsechny-jednotky"));
+      QVERIFY2(PagesWithoutAnchor(page).isEmpty(), qPrintable(PagesWithoutAnchor(page).join(u' ')));
+    }
+    allUnits.close();
   }
 
   // The page opens scrolled to the control's part, not at its top.
