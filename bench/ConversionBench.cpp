@@ -59,6 +59,18 @@ void AllUnitsRows(benchmark::State& state) {
 }
 BENCHMARK(AllUnitsRows);
 
+// The same rows as the view works them out: the input read and brought to the base unit once.
+void AllUnitsRowsFromOneInput(benchmark::State& state) {
+  const TGroups category = Generated(100);
+  const int rows = static_cast<int>(category[0].Units.size());
+  for (auto _ : state) {
+    const TConversionFrom input(category[0], 1, "2,5", {std::nullopt, u','});
+    for (int row = 0; row < rows; ++row) benchmark::DoNotOptimize(input.To(row));
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(AllUnitsRowsFromOneInput);
+
 // The data file benchmarks run at two sizes, counted in units, to show the time linear in the size.
 void AtTwoSizes(benchmark::internal::Benchmark* run) {
   run->Arg(10'000)->Arg(100'000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

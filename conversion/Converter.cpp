@@ -31,9 +31,8 @@ TNumber Evaluated(const std::function<TNumber()>& evaluate, const QString& unitN
   }
 }
 
-const TDataRec* UnitAt(const TGroups& groups, int category, int index) {
-  if (category < 0 || category >= groups.size()) return nullptr;
-  const QList<TDataRec>& units = groups[category].Units;
+const TDataRec* UnitAt(const TGroupRec& category, int index) {
+  const QList<TDataRec>& units = category.Units;
   return index >= 0 && index < units.size() ? &units[index] : nullptr;
 }
 
@@ -52,40 +51,72 @@ QString Formatted(const TNumber& result, const TResultFormat& format) {
                   : FormatGeneral(result.Value, format.Separator);
 }
 
-// The result of one run.
-TNumber Converted(const TDataRec& in, const TDataRec& out, const QString& input, QChar decimalSeparator) {
+// The input value in the base unit.
+TNumber InBaseUnit(const TDataRec& in, const QString& input, QChar decimalSeparator) {
   const TNumber value = Evaluated([&] { return EvaluateInput(input, decimalSeparator); }, QString());
   const std::shared_ptr<const TUnitDefinition> inUnit = DefinitionOf(in);
-  const std::shared_ptr<const TUnitDefinition> outUnit = DefinitionOf(out);
   const TUnitDefinition& inDefinition = *inUnit;
-  const TUnitDefinition& outDefinition = *outUnit;
+  return inDefinition.IsFormula() ? Evaluated([&] { return inDefinition.ToBase(value); }, in.Name)
+                                  : Product(value, Evaluated([&] { return inDefinition.Factor(); }, in.Name));
+}
 
-  // The input value in the base unit.
-  const TNumber base = inDefinition.IsFormula()
-                           ? Evaluated([&] { return inDefinition.ToBase(value); }, in.Name)
-                           : Product(value, Evaluated([&] { return inDefinition.Factor(); }, in.Name));
+// The base value in the output unit; an exact product stays an exact quotient.
+TNumber InUnit(const TNumber& base, bool inFormula, const TDataRec& out) {
+  const std::shared_ptr<const TUnitDefinition> outUnit = DefinitionOf(out);
+  const TUnitDefinition& outDefinition = *outUnit;
   if (outDefinition.IsFormula())
-    return Evaluated([&] { return outDefinition.FromBase(base, !inDefinition.IsFormula()); }, out.Name);
+    return Evaluated([&] { return outDefinition.FromBase(base, !inFormula); }, out.Name);
   return Quotient(base, Evaluated([&] { return outDefinition.Factor(); }, out.Name));
+}
+
+// Runs one step of a conversion: its value, or the reason it gives none, in the user's words.
+template <typename TStep>
+auto Guarded(TStep step, std::optional<QString>& error) -> std::optional<decltype(step())> {
+  try {
+    return step();
+  } catch (const TRunFault& fault) {
+    error = fault.Message;
+  } catch (const std::exception& failure) {
+    // Engine messages are texts of the code page like all its texts.
+    error = FromCodePage(failure.what());
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 TConversion RunConversion(const TGroups& groups, int category, int inIndex, int outIndex,
                           const QString& input, const TResultFormat& format) {
+  if (category < 0 || category >= groups.size()) return {QStringLiteral(" "), QStringLiteral(" "), {}, {}};
+  return TConversionFrom(groups[category], inIndex, input, format).To(outIndex);
+}
+
+TConversionFrom::TConversionFrom(const TGroupRec& category, int inIndex, const QString& input,
+                                 const TResultFormat& format)
+    : FCategory(category),
+      FIn(UnitAt(category, inIndex)),
+      FInput(FIn != nullptr && !input.isEmpty()),
+      FFormat(format) {
+  if (!FInput) return;
+  FBase = Guarded(
+      [&] {
+        const TNumber base = InBaseUnit(*FIn, input, format.Separator);
+        FInFormula = DefinitionOf(*FIn)->IsFormula();
+        return base;
+      },
+      FError);
+}
+
+TConversion TConversionFrom::To(int outIndex) const {
   TConversion run;
-  const TDataRec* in = UnitAt(groups, category, inIndex);
-  const TDataRec* out = UnitAt(groups, category, outIndex);
-  run.InLabel = in ? in->Name : QStringLiteral(" ");
+  const TDataRec* out = UnitAt(FCategory, outIndex);
+  run.InLabel = FIn ? FIn->Name : QStringLiteral(" ");
   run.OutLabel = out ? out->Name : QStringLiteral(" ");
-  if (input.isEmpty() || !in || !out) return run;
-  try {
-    run.Output = Formatted(Converted(*in, *out, input, format.Separator), format);
-  } catch (const TRunFault& fault) {
-    run.Error = fault.Message;
-  } catch (const std::exception& error) {
-    // Engine messages are texts of the code page like all its texts.
-    run.Error = FromCodePage(error.what());
-  }
+  if (!FInput || !out) return run;
+  run.Error = FError;
+  if (FBase)
+    if (std::optional<QString> output =
+            Guarded([&] { return Formatted(InUnit(*FBase, FInFormula, *out), FFormat); }, run.Error))
+      run.Output = *std::move(output);
   return run;
 }

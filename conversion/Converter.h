@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "catalogue/Catalogue.h"
+#include "numbers/Evaluation.h"
 
 struct TConversion {
   QString InLabel;   // the input unit's name, " " when none is selected
@@ -28,3 +29,22 @@ struct TResultFormat {
 // selected.
 TConversion RunConversion(const TGroups& groups, int category, int inIndex, int outIndex,
                           const QString& input, const TResultFormat& format);
+
+// One input in one unit of a category, converted to any unit of it: the input is read and brought to the
+// base unit once, however many units it is then converted to, as the view of all units asks. Each result
+// is the one RunConversion gives for the same units. Refers to the category, which must outlive it.
+class TConversionFrom {
+ public:
+  TConversionFrom(const TGroupRec& category, int inIndex, const QString& input, const TResultFormat& format);
+
+  TConversion To(int outIndex) const;
+
+ private:
+  const TGroupRec& FCategory;
+  const TDataRec* FIn;
+  bool FInput;                    // an input to convert: none when it is empty or no input unit is chosen
+  bool FInFormula = false;        // the input unit is a formula, so the base value is no exact product
+  std::optional<TNumber> FBase;   // the input in the base unit
+  std::optional<QString> FError;  // why the input gives no base value
+  TResultFormat FFormat;
+};

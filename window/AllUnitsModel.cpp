@@ -9,12 +9,14 @@ void TAllUnitsModel::Ask(TQuestion question) {
   // The same units with another input, unit, decimals or separator: only the values change, and a view
   // keeps its selection and scrolling.
   if (question.Category == FQuestion.Category) {
+    FFromInput.reset();
     FQuestion = std::move(question);
     FValues.clear();
     if (rowCount() > 0) emit dataChanged(index(0, 1), index(rowCount() - 1, 1), {Qt::DisplayRole});
     return;
   }
   beginResetModel();
+  FFromInput.reset();
   FQuestion = std::move(question);
   FValues.clear();
   endResetModel();
@@ -56,8 +58,9 @@ QVariant TAllUnitsModel::headerData(int section, Qt::Orientation orientation, in
 const TAllUnitsModel::TValue& TAllUnitsModel::Value(int row) const {
   auto found = FValues.constFind(row);
   if (found != FValues.constEnd()) return *found;
-  const TConversion run =
-      RunConversion(TGroups{FQuestion.Category}, 0, FQuestion.InUnit, row, FQuestion.Input, FQuestion.Format);
+  if (!FFromInput)
+    FFromInput.emplace(FQuestion.Category, FQuestion.InUnit, FQuestion.Input, FQuestion.Format);
+  const TConversion run = FFromInput->To(row);
   if (run.Error) return *FValues.insert(row, TValue{ErrorLineText(*run.Error), false});
   // Fixed decimals keep up to 18 whole digits in plain notation, which in a column of a category's units
   // stand next to scientific ones and read as the larger number. The column writes plainly only what the

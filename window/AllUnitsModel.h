@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QHash>
 
+#include <optional>
+
 #include "catalogue/Catalogue.h"
 #include "conversion/Converter.h"
 
@@ -41,4 +43,6 @@ class TAllUnitsModel : public QAbstractTableModel {
 
   TQuestion FQuestion;
   mutable QHash<int, TValue> FValues;  // the rows worked out since the last question
+  // The input read and brought to the base unit once for all rows, at the first row asked for.
+  mutable std::optional<TConversionFrom> FFromInput;
 };

@@ -198,4 +198,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "Jednotka „empty“ má chybnou definici: Unexpected end of factor"},
         TRunCase{"1", Length, 0, 0, 13, "", "Format '%.13f' invalid or incompatible with argument"}));
 
+// The view of all units reads the input once and converts it to each unit in the order the rows are asked
+// for: every row, after any other, faulty ones among them, is what a run of its own gives.
+TEST(ConversionFromOneInputTest, GivesEveryUnitWhatARunOfItsOwnGives) {
+  for (int category = 0; category < Catalogue.size(); ++category) {
+    const TGroupRec& units = Catalogue[category];
+    const int count = static_cast<int>(units.Units.size());
+    for (const char* input : {"2,5", "0", "-3", "abc", "1/0", ""})
+      for (const TResultFormat format :
+           {TResultFormat{std::nullopt, u','}, TResultFormat{2, u'.'}, TResultFormat{13, u','}})
+        for (int in = -1; in < count; ++in) {
+          const TConversionFrom fromInput(units, in, QString::fromUtf8(input), format);
+          for (int out = count - 1; out >= -1; --out) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 → %3").arg(input).arg(in).arg(out).toStdString());
+            const TConversion alone =
+                RunConversion(Catalogue, category, in, out, QString::fromUtf8(input), format);
+            const TConversion row = fromInput.To(out);
+            EXPECT_EQ(row.InLabel, alone.InLabel);
+            EXPECT_EQ(row.OutLabel, alone.OutLabel);
+            EXPECT_EQ(row.Output, alone.Output);
+            EXPECT_EQ(row.Error, alone.Error);
+          }
+        }
+  }
+}
+
 }  // namespace

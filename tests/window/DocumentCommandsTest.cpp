@@ -291,8 +291,9 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(!Window->close());
 
     QCOMPARE(Fixture->Errors.size(), 1);
-    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze uložit: ")
-                                               .arg(Fixture->Path(QStringLiteral("docs/gone/Units.dat")))),
+    QVERIFY2(Fixture->Errors[0].startsWith(
+                 QStringLiteral("Soubor „%1“ nelze uložit: ")
+                     .arg(QDir::toNativeSeparators(Fixture->Path(QStringLiteral("docs/gone/Units.dat"))))),
              qPrintable(Fixture->Errors[0]));
     QVERIFY(Window->Modified());
     QCOMPARE(Window->FileName(), Fixture->Path(QStringLiteral("docs/gone/Units.dat")));
@@ -308,7 +309,8 @@ class DocumentCommandsTest : public QObject {
     Trigger("actSave");
 
     QCOMPARE(Fixture->Errors.size(), 1);
-    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze uložit: ").arg(blocked)),
+    QVERIFY2(Fixture->Errors[0].startsWith(
+                 QStringLiteral("Soubor „%1“ nelze uložit: ").arg(QDir::toNativeSeparators(blocked))),
              qPrintable(Fixture->Errors[0]));
 
     QVERIFY(Window->Modified());
@@ -438,7 +440,8 @@ class DocumentCommandsTest : public QObject {
     Trigger("actOpen");
 
     QCOMPARE(Fixture->Errors.size(), 1);
-    QVERIFY2(Fixture->Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze otevřít: ").arg(unreadable)),
+    QVERIFY2(Fixture->Errors[0].startsWith(
+                 QStringLiteral("Soubor „%1“ nelze otevřít: ").arg(QDir::toNativeSeparators(unreadable))),
              qPrintable(Fixture->Errors[0]));
 
     QCOMPARE(Window->Document().Groups(), before);

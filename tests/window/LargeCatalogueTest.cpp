@@ -6,11 +6,10 @@
 #include <QListView>
 #include <QTest>
 
-#include <malloc.h>
-
 #include <memory>
 #include <optional>
 
+#include "bench/HeapInUse.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AppTestMain.h"
 #include "tests/support/ListRows.h"
@@ -34,11 +33,6 @@ constexpr bool HeapIsMalloc = !__has_feature(address_sanitizer);
 #else
 constexpr bool HeapIsMalloc = true;
 #endif
-
-qint64 HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<qint64>(info.uordblks) + static_cast<qint64>(info.hblkhd);
-}
 
 // The override cursor's shape, nothing when none is set.
 std::optional<Qt::CursorShape> OverrideCursor() {

@@ -75,7 +75,8 @@ class StartTest : public QObject {
     window.show();
 
     QCOMPARE(fixture.Errors.size(), 1);
-    QVERIFY2(fixture.Errors[0].startsWith(QStringLiteral("Soubor „%1“ nelze otevřít: ").arg(unreadable)),
+    QVERIFY2(fixture.Errors[0].startsWith(
+                 QStringLiteral("Soubor „%1“ nelze otevřít: ").arg(QDir::toNativeSeparators(unreadable))),
              qPrintable(fixture.Errors[0]));
     QCOMPARE(Find<TWrappingTabControl>(window, QStringLiteral("MainPage")).Count(), 0);
     QVERIFY(window.Document().Groups().isEmpty());
@@ -164,7 +165,9 @@ class StartTest : public QObject {
 
   void dataFolderThatCannotBeCreatedIsReported() {
     TAppFixture fixture;
-    // The user data folder is a file, so no folder can be made inside it.
+    // The user data folder is a file, so no folder can be made inside it. (On Windows the fixture has
+    // named the folder in the registry, and made it.)
+    QDir(fixture.Path(QStringLiteral("XDG_DATA_HOME"))).removeRecursively();
     QFile blocker(fixture.Path(QStringLiteral("XDG_DATA_HOME")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
