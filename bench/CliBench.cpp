@@ -1,9 +1,10 @@
 // velmora-cli as whole processes beside its peers, in one run: a batch of conversions and one conversion
-// per process against GNU units, and `check` and `list` of a data file of 100,000 units against reading
-// the file with cat. The rounds are interleaved, so that a busy machine disturbs every case alike, and each
-// figure is the median of the rounds; the ratios compare CPU time (user and system), which other work on
-// the machine disturbs less than wall time. Then the heap a catalogue of 100,000 units holds per unit.
-// Usage: cli_bench [PATH-OF-velmora-cli]
+// per process against GNU units, one conversion also against a program that links QtCore and does nothing
+// (the floor of any Qt tool's start), and `check` and `list` of a data file of 100,000 units against
+// reading the file with cat. The rounds are interleaved, so that a busy machine disturbs every case alike,
+// and each figure is the median of the rounds; the ratios compare CPU time (user and system), which other
+// work on the machine disturbs less than wall time. Then the heap a catalogue of 100,000 units holds per
+// unit. Usage: cli_bench [PATH-OF-velmora-cli]
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
@@ -167,6 +168,12 @@ int main(int argc, char** argv) {
        {{cli, "2.5", "km", "mi"}, "/dev/null", {}},
        {{"units", "-t", "2.5 km", "mi"}, "/dev/null", {}},
        withUnits},
+      {"one conversion per process (ms)",
+       "QtCore",
+       1.3,
+       1,
+       {{cli, "2.5", "km", "mi"}, "/dev/null", {}},
+       {{EMPTY_CORE_PROGRAM}, "/dev/null", {}}},
       {"check of a 100,000-unit file (ms)",
        "cat",
        10,

@@ -89,13 +89,20 @@ void TNameTable::Add(const QString& name) {
 }
 
 void TNameTable::Finish() {
-  // Compared as the standard library compares UTF-16, by code unit as QStringView does, and inline.
-  const auto tail = [this](const TStart& start) {
+  // Each tail found once rather than at every comparison, which every start of the programs pays for;
+  // compared as the standard library compares UTF-16, by code unit as QStringView does, and inline. Equal
+  // tails keep the order of their entries.
+  using TKeyed = std::tuple<std::u16string_view, int, int>;
+  std::vector<TKeyed> keyed;
+  keyed.reserve(FStarts.size());
+  for (const TStart& start : FStarts) {
     const QStringView view = Tail(start);
-    return std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size()));
-  };
-  std::sort(FStarts.begin(), FStarts.end(),
-            [&tail](const TStart& a, const TStart& b) { return tail(a) < tail(b); });
+    keyed.emplace_back(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())), start.Entry,
+                       start.Offset);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t index = 0; index < keyed.size(); ++index)
+    FStarts[index] = {std::get<1>(keyed[index]), std::get<2>(keyed[index])};
 }
 
 QStringView TNameTable::Tail(const TStart& start) const {

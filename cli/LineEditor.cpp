@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <variant>
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -33,18 +35,75 @@ std::optional<QString> TLineEditor::Read(const QString& prompt, const QStringLis
 }
 
 #else
+#include <QLibrary>
+
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include <editline/readline.h>
 
 #include "catalogue/UnitSearch.h"
+#include "cli/CliText.h"
+#include "cli/Terminal.h"
 
 namespace {
 
-// What Tab offers while a line is read; libedit's completion calls back without a context of its own.
+const char* const NoLineEditing = QT_TRANSLATE_NOOP(
+    "VelmoraCli", "%1: úpravy řádku a historie nejsou k dispozici, knihovnu libedit nelze načíst (%2)");
+
+// libedit is loaded for the prompt alone: a conversion given on the command line or in a pipe never
+// edits a line, and every library a run loads is paid for at its start. Only the declarations come from
+// its header; VELMORA_LIBEDIT names another library file to load.
+struct TLibedit {
+  decltype(&::readline) ReadLine = nullptr;
+  decltype(&::add_history) AddHistory = nullptr;
+  decltype(&::using_history) UsingHistory = nullptr;
+  decltype(&::rl_completion_matches) CompletionMatches = nullptr;
+  decltype(&::rl_readline_name) ReadlineName = nullptr;
+  decltype(&::rl_completer_word_break_characters) WordBreaks = nullptr;
+  decltype(&::rl_attempted_completion_function) CompletionFunction = nullptr;
+  decltype(&::rl_completion_append_character) AppendCharacter = nullptr;
+  decltype(&::rl_attempted_completion_over) CompletionOver = nullptr;
+};
+
+template <typename TPointer>
+bool Resolve(QLibrary& library, const char* symbol, TPointer& pointer) {
+  // A data symbol's address comes back as a function's, as dlsym gives both.
+  pointer = reinterpret_cast<TPointer>(library.resolve(symbol));
+  return pointer != nullptr;
+}
+
+// libedit, or the reason why not.
+std::variant<TLibedit, QString> LoadLibedit() {
+  const QString file = qEnvironmentVariable("VELMORA_LIBEDIT");
+  QLibrary library;
+  if (file.isEmpty())
+    library.setFileNameAndVersion(QStringLiteral("edit"), 2);
+  else
+    library.setFileName(file);
+  // Loaded for the rest of the process: its history and settings live in the library.
+  library.setLoadHints(QLibrary::PreventUnloadHint);
+  if (!library.load()) return library.errorString();
+  TLibedit found;
+  if (Resolve(library, "readline", found.ReadLine) && Resolve(library, "add_history", found.AddHistory) &&
+      Resolve(library, "using_history", found.UsingHistory) &&
+      Resolve(library, "rl_completion_matches", found.CompletionMatches) &&
+      Resolve(library, "rl_readline_name", found.ReadlineName) &&
+      Resolve(library, "rl_completer_word_break_characters", found.WordBreaks) &&
+      Resolve(library, "rl_attempted_completion_function", found.CompletionFunction) &&
+      Resolve(library, "rl_completion_append_character", found.AppendCharacter) &&
+      Resolve(library, "rl_attempted_completion_over", found.CompletionOver))
+    return found;
+  return library.errorString();
+}
+
+// libedit's completion calls back without a context of its own.
+TLibedit Libedit;
+// What Tab offers while a line is read.
 QStringList CompletionNames;
 QList<QByteArray> Offered;
 
@@ -70,32 +129,54 @@ char* NextCompletion(const char* text, int state) {
 
 // The whole line is the word to complete, as names hold blanks; file names are never offered.
 char** CompleteLine(const char* text, int, int) {
-  rl_attempted_completion_over = 1;
-  return rl_completion_matches(text, NextCompletion);
+  *Libedit.CompletionOver = 1;
+  return Libedit.CompletionMatches(text, NextCompletion);
+}
+
+// The prompt without libedit: the terminal's own line editing (erasing, nothing more).
+std::optional<QString> ReadPlainLine(const QString& prompt) {
+  std::fputs(prompt.toUtf8().constData(), stdout);
+  std::fflush(stdout);
+  // Ctrl+D at a terminal ends one read, not the input: the prompt after it reads again.
+  std::clearerr(stdin);
+  std::string bytes;
+  int c = std::getchar();
+  if (c == EOF) return std::nullopt;
+  for (; c != EOF && c != '\n'; c = std::getchar()) bytes += static_cast<char>(c);
+  return QString::fromUtf8(bytes);
 }
 
 }  // namespace
 
 TLineEditor::TLineEditor() {
+  std::variant<TLibedit, QString> loaded = LoadLibedit();
+  if (const QString* reason = std::get_if<QString>(&loaded)) {
+    PrintError(CliText(NoLineEditing).arg(ToolName, *reason));
+    return;
+  }
+  Libedit = std::get<TLibedit>(loaded);
+  FEditing = true;
   // libedit decodes keys by the C library's character type, which is "C" (bytes) in an environment
   // whose locale is not installed; prompts and names are UTF-8, so ask for UTF-8 then.
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   if (current == nullptr || QByteArray(current) == "C" || QByteArray(current) == "POSIX")
     std::setlocale(LC_CTYPE, "C.UTF-8");
-  rl_readline_name = "velmora-cli";
+  *Libedit.ReadlineName = "velmora-cli";
   static char noBreaks[] = "";
-  rl_completer_word_break_characters = noBreaks;
-  rl_attempted_completion_function = CompleteLine;
-  rl_completion_append_character = '\0';
-  using_history();
+  *Libedit.WordBreaks = noBreaks;
+  *Libedit.CompletionFunction = CompleteLine;
+  *Libedit.AppendCharacter = '\0';
+  Libedit.UsingHistory();
 }
 
 std::optional<QString> TLineEditor::Read(const QString& prompt, const QStringList& names) {
+  if (!FEditing) return ReadPlainLine(prompt);
   CompletionNames = names;
-  const std::unique_ptr<char, decltype(&std::free)> line(readline(prompt.toUtf8().constData()), &std::free);
+  const std::unique_ptr<char, decltype(&std::free)> line(Libedit.ReadLine(prompt.toUtf8().constData()),
+                                                         &std::free);
   if (!line) return std::nullopt;
   const QString text = QString::fromUtf8(line.get());
-  if (!text.trimmed().isEmpty()) add_history(line.get());
+  if (!text.trimmed().isEmpty()) Libedit.AddHistory(line.get());
   return text;
 }
 

@@ -1,4 +1,5 @@
-// Reading lines at a terminal with editing and a history of the session's lines (libedit).
+// Reading lines at a terminal with editing and a history of the session's lines (libedit, loaded when the
+// prompt starts; without it, lines are read as the terminal gives them, and a note says so).
 #pragma once
 
 #include <QString>
@@ -16,4 +17,7 @@ class TLineEditor {
   // the names given, never file names: the words after the value, or from a later word on, that start a
   // name without regard to case and diacritics.
   std::optional<QString> Read(const QString& prompt, const QStringList& names);
+
+ private:
+  bool FEditing = false;
 };

@@ -100,7 +100,7 @@ TConversionFrom::TConversionFrom(const TGroupRec& category, int inIndex, const Q
   if (!FInput) return;
   FBase = Guarded(
       [&] {
-        const TNumber base = InBaseUnit(*FIn, input, format.Separator);
+        TNumber base = InBaseUnit(*FIn, input, format.Separator);
         FInFormula = DefinitionOf(*FIn)->IsFormula();
         return base;
       },

@@ -1,33 +1,28 @@
-// One download of the rates' text: over HTTPS (plain HTTP only to this computer itself), at most a
-// mebibyte, within a time limit, every fault worded for the user.
+// One download of the rates' text, by the network module loaded at the first fetch (RatesModule.h).
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
-#include <QUrl>
+#include <QStringList>
 
-#include <chrono>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
-struct TFetchLimits {
-  std::chrono::milliseconds Timeout{15000};
-  qint64 MaxBytes = 1024 * 1024;
-};
+#include "rates/RatesDownload.h"
 
 class TRatesFetch : public QObject {
   Q_OBJECT
 
  public:
+  // The module is looked for in these folders; by default where the program's own is installed.
   explicit TRatesFetch(QObject* parent = nullptr);
+  TRatesFetch(QStringList moduleFolders, QObject* parent = nullptr);
+  ~TRatesFetch() override;
 
-  // Finished comes once for each Start, also for an address refused at once.
+  // Finished comes once for each Start, also for an address refused at once or a module that cannot be
+  // loaded.
   void Start(const QString& address, TFetchLimits limits = {});
-  bool Running() const { return !FReply.isNull(); }
+  bool Running() const { return FDownload && FDownload->Running(); }
   // Stops the download; Finished says it was cancelled.
   void Cancel();
 
@@ -36,19 +31,6 @@ class TRatesFetch : public QObject {
   void Finished(const QByteArray& body, const QString& fault);
 
  private:
-  void Received();
-  void Done();
-  void Fail(const QString& fault);
-  // The reply taken out of the fetch, to be deleted once its own signal, if one is running, has returned.
-  QNetworkReply* TakeReply();
-  QString FaultOf(const QNetworkReply& reply) const;
-  QString TooLarge() const;
-
-  QNetworkAccessManager* FNetwork;
-  QPointer<QNetworkReply> FReply;
-  QTimer FTimer;
-  TFetchLimits FLimits;
-  QString FHost;
-  QByteArray FBody;
-  QString FCertificateFault;
+  QStringList FModuleFolders;
+  std::unique_ptr<IRatesDownload> FDownload;
 };

@@ -4,7 +4,7 @@
 <context>
     <name>VelmoraCli</name>
     <message numerus="yes">
-        <location filename="../cli/CheckCommand.cpp" line="+39"/>
+        <location filename="../cli/CheckCommand.cpp" line="+46"/>
         <source>%n kategorie</source>
         <translation>
             <numerusform>%n kategorie</numerusform>

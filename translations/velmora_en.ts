@@ -4,7 +4,7 @@
 <context>
     <name>Catalogue</name>
     <message>
-        <location filename="../conversion/Catalogue.cpp" line="+23"/>
+        <location filename="../catalogue/Catalogue.cpp" line="+29"/>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>Converter</name>
     <message>
-        <location filename="../conversion/Converter.cpp" line="+30"/>
+        <location filename="../conversion/Converter.cpp" line="+28"/>
         <source>Vstup nelze vyhodnotit: %1</source>
         <translation>The input cannot be evaluated: %1</translation>
     </message>
@@ -75,7 +75,7 @@
 <context>
     <name>EFileError</name>
     <message>
-        <location filename="../conversion/FileError.h" line="+18"/>
+        <location filename="../catalogue/FileError.h" line="+18"/>
         <source>Soubor „%1“ nelze otevřít: %2</source>
         <translation>Cannot open the file “%1”: %2</translation>
     </message>
@@ -143,7 +143,7 @@
 <context>
     <name>EngineMessage</name>
     <message>
-        <location filename="../conversion/EngineMessages.cpp" line="+16"/>
+        <location filename="../numbers/EngineMessages.cpp" line="+19"/>
         <source>celočíselné dělení nulou</source>
         <translation>Division by zero</translation>
     </message>
@@ -301,7 +301,7 @@
 <context>
     <name>Evaluation</name>
     <message>
-        <location filename="../conversion/Evaluation.cpp" line="+173"/>
+        <location filename="../numbers/EvaluationFault.cpp" line="+22"/>
         <source>znak „%1“ nelze ve výrazu použít</source>
         <translation>the character “%1” cannot be used in an expression</translation>
     </message>
@@ -316,7 +316,7 @@
         <translation>the value “%1” is not a number</translation>
     </message>
     <message>
-        <location filename="../conversion/TypedNumber.cpp" line="+60"/>
+        <location line="+13"/>
         <source>„%1“ je nejednoznačné: čárka může oddělovat tisíce i desetinná místa; tisíce pište bez čárky (%2), desetinné číslo s tečkou (%3)</source>
         <translation>“%1” is ambiguous: a comma may separate thousands or decimals; write thousands without a comma (%2) and a decimal with a point (%3)</translation>
     </message>
@@ -324,7 +324,7 @@
 <context>
     <name>FactorLine</name>
     <message>
-        <location filename="../conversion/FactorLine.cpp" line="+139"/>
+        <location filename="../conversion/FactorLine.cpp" line="+143"/>
         <source>1 %1 = %2 %3 · přesně</source>
         <translation>1 %1 = %2 %3 · exact</translation>
     </message>
@@ -337,7 +337,7 @@
 <context>
     <name>Rates</name>
     <message>
-        <location filename="../conversion/CnbRates.cpp" line="+28"/>
+        <location filename="../currency/CnbRates.cpp" line="+28"/>
         <source>Odpověď není kurzovní lístek ČNB: řádek %1: %2.</source>
         <translation>The answer is not a CNB rates list: line %1: %2.</translation>
     </message>
@@ -412,17 +412,17 @@
         <translation>The answer is not a CNB rates list: it holds no rate.</translation>
     </message>
     <message>
-        <location filename="../conversion/CurrencyRates.cpp" line="+18"/>
+        <location filename="../currency/CurrencyRates.cpp" line="+19"/>
         <source>Měny</source>
         <translation>Currencies</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+79"/>
         <source>Kurz měny %1 „%2“ se nepřečte zpět přesně; kurzy zůstaly, jak byly.</source>
         <translation>The rate of %1 &quot;%2&quot; does not read back exactly; the rates were left as they were.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+45"/>
         <source>%1 měna</source>
         <comment>currencies, count 1</comment>
         <translation>%1 currency</translation>
@@ -458,12 +458,12 @@
         <translation>%1 new</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+67"/>
         <source>Kategorie „%1“ nemá za základ korunu českou (CZK = 1); kurzy do ní nelze zapsat.</source>
         <translation>The category &quot;%1&quot; does not have the Czech koruna as its base (CZK = 1); the rates cannot be written into it.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Kurzy ČNB ze dne %1: %2, %3</source>
         <translation>CNB rates of %1: %2, %3</translation>
     </message>
@@ -478,12 +478,12 @@
         <translation> – older than 7 days, update them in the Categories menu</translation>
     </message>
     <message>
-        <location filename="../rates/RatesFetch.cpp" line="+30"/>
+        <location filename="../rates/network/NetworkDownload.cpp" line="+32"/>
         <source>Kurzy ČNB nelze stáhnout: server %1 neodpověděl do %2 s.</source>
         <translation>The CNB rates cannot be downloaded: the server %1 did not answer within %2 s.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Adresa kurzů „%1“ nezačíná https:// (nešifrované http je dovoleno jen k tomuto počítači).</source>
         <translation>The rates&apos; address &quot;%1&quot; does not begin with https:// (unencrypted http is allowed only to this computer).</translation>
     </message>
@@ -493,13 +493,13 @@
         <translation>The CNB rates cannot be downloaded: the answer of the server %1 is longer than %2 bytes, which no rates list is.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <location filename="../rates/RatesUpdate.cpp" line="+26"/>
+        <location filename="../rates/network/NetworkDownload.cpp" line="+8"/>
         <source>Aktualizace kurzů ČNB byla zrušena.</source>
         <translation>The update of the CNB rates was cancelled.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location filename="../rates/network/NetworkDownload.cpp" line="+38"/>
         <source>Kurzy ČNB nelze stáhnout: server %1 odpověděl chybou HTTP %2 %3.</source>
         <translation>The CNB rates cannot be downloaded: the server %1 answered with the HTTP error %2 %3.</translation>
     </message>
@@ -548,6 +548,21 @@
         <source>Kurzy ČNB ze dne %1 nebyly použity: katalog se během stahování změnil. Spusťte aktualizaci znovu.</source>
         <translation>The CNB rates of %1 were not used: the catalogue changed during the download. Run the update again.</translation>
     </message>
+    <message>
+        <location filename="../rates/RatesModule.cpp" line="+50"/>
+        <source>modul patří k jiné verzi programu</source>
+        <translation>the module belongs to another version of the program</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kurzy ČNB nelze stáhnout: modul pro přístup k síti %1 nelze načíst (%2). Přeinstalujte Velmoru.</source>
+        <translation>The CNB rates cannot be downloaded: the network module %1 cannot be loaded (%2). Reinstall Velmora.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kurzy ČNB nelze stáhnout: chybí modul pro přístup k síti %1 (hledán v %2). Přeinstalujte Velmoru.</source>
+        <translation>The CNB rates cannot be downloaded: the network module %1 is missing (looked for in %2). Reinstall Velmora.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -590,7 +605,7 @@
 <context>
     <name>TAllUnitsModel</name>
     <message>
-        <location filename="../window/AllUnitsModel.cpp" line="+52"/>
+        <location filename="../window/AllUnitsModel.cpp" line="+51"/>
         <source>Jednotka</source>
         <translation>Unit</translation>
     </message>
@@ -603,7 +618,7 @@
 <context>
     <name>TAllUnitsWindow</name>
     <message>
-        <location filename="../window/AllUnitsWindow.cpp" line="+19"/>
+        <location filename="../window/AllUnitsWindow.cpp" line="+20"/>
         <source>Všechny jednotky</source>
         <translation>All units</translation>
     </message>
@@ -638,7 +653,7 @@
         <translation>Copies the whole table as tab-separated text</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Všechny jednotky – %1</source>
         <translation>All units – %1</translation>
     </message>
@@ -646,7 +661,7 @@
 <context>
     <name>TCatalogueDocument</name>
     <message>
-        <location filename="../conversion/CatalogueDocument.cpp" line="+15"/>
+        <location filename="../document/CatalogueDocument.cpp" line="+14"/>
         <source>Beze jména.dat</source>
         <translation>Untitled.dat</translation>
     </message>
@@ -812,7 +827,7 @@
         <translation>Recent conversions (Alt+Down)</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Vstup</source>
         <translation>Input</translation>
     </message>
@@ -928,7 +943,7 @@
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+109"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
@@ -1158,7 +1173,7 @@ Do you want to save all the same?</translation>
         <translation>Decimal separator of the result</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Zo&amp;brazení</source>
         <translation>&amp;View</translation>
     </message>
@@ -1168,7 +1183,7 @@ Do you want to save all the same?</translation>
         <translation>&amp;Decimal separator</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Zatím žádné převody</source>
         <translation>No conversions yet</translation>
     </message>
@@ -1178,7 +1193,7 @@ Do you want to save all the same?</translation>
         <translation>Main menu</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Nalezeno v této kategorii: %1</source>
         <translation>Found in this category: %1</translation>
     </message>
@@ -1186,13 +1201,13 @@ Do you want to save all the same?</translation>
 <context>
     <name>THelpWindow</name>
     <message>
-        <location filename="../help/HelpWindow.cpp" line="+30"/>
+        <location filename="../help/HelpWindow.cpp" line="+34"/>
         <source>qrc:/help/</source>
         <comment>the folder of the help pages in this language</comment>
         <translation>qrc:/help/en/</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+28"/>
         <source>Nápověda</source>
         <translation>Help</translation>
     </message>
@@ -1220,7 +1235,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TInputEdit</name>
     <message>
-        <location filename="../window/InputEdit.cpp" line="+18"/>
+        <location filename="../window/InputEdit.cpp" line="+20"/>
         <source>Text ze schránky má %L1 znaků a vstupní pole pojme nejvýše %L2; nebyl vložen.</source>
         <translation>The clipboard&apos;s text has %L1 characters and the input field takes at most %L2; it was not pasted.</translation>
     </message>
@@ -1228,17 +1243,17 @@ Do you want to save all the same?</translation>
 <context>
     <name>TKeyValueGrid</name>
     <message>
-        <location filename="../category/KeyValueGrid.cpp" line="+167"/>
+        <location filename="../category/KeyValueGrid.cpp" line="+168"/>
         <source>Název jednotky nesmí obsahovat znak „=“.</source>
         <translation>A unit name must not contain the character “=”.</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-101"/>
         <source>%1, řádek %2</source>
         <translation>%1, row %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>&amp;Přidat řádek</source>
         <translation>&amp;Add row</translation>
     </message>
@@ -1276,7 +1291,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TLanguageMenu</name>
     <message>
-        <location filename="../window/LanguageMenu.cpp" line="+7"/>
+        <location filename="../window/LanguageMenu.cpp" line="+8"/>
         <source>&amp;Jazyk</source>
         <translation>&amp;Language</translation>
     </message>
@@ -1294,7 +1309,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TRatesCommand</name>
     <message>
-        <location filename="../window/RatesCommand.cpp" line="+16"/>
+        <location filename="../window/RatesCommand.cpp" line="+17"/>
         <source>&amp;Aktualizovat kurzy ČNB</source>
         <translation>&amp;Update CNB Rates</translation>
     </message>
@@ -1327,7 +1342,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TSearchBar</name>
     <message>
-        <location filename="../window/SearchBar.cpp" line="+55"/>
+        <location filename="../window/SearchBar.cpp" line="+56"/>
         <source>Hledat jednotku (Ctrl+F)</source>
         <translation>Find a unit (Ctrl+F)</translation>
     </message>
@@ -1380,7 +1395,7 @@ Do you want to save all the same?</translation>
 <context>
     <name>TWrappingTabControl</name>
     <message>
-        <location filename="../window/WrappingTabControl.cpp" line="+132"/>
+        <location filename="../window/WrappingTabControl.cpp" line="+136"/>
         <source>Posun k dalším řadám záložek</source>
         <translation>Scrolls to further rows of tabs</translation>
     </message>
@@ -1416,7 +1431,7 @@ Do you want to save all the same?</translation>
         <translation>The data file to use instead of the user&apos;s own.</translation>
     </message>
     <message>
-        <location filename="../cli/CheckCommand.cpp" line="+24"/>
+        <location filename="../cli/CheckCommand.cpp" line="+27"/>
         <source>„%1“ je 0: převod na jednotku dělí nulou</source>
         <translation>&quot;%1&quot; is 0: converting to the unit divides by zero</translation>
     </message>
@@ -1567,7 +1582,7 @@ Volby:</source>
 Options:</translation>
     </message>
     <message>
-        <location filename="../cli/CompletionCommand.cpp" line="+84"/>
+        <location filename="../cli/CompletionCommand.cpp" line="+110"/>
         <source>pro shell „%1“ doplňování není; je pro bash a pro zsh</source>
         <translation>no completion for the shell &quot;%1&quot;; there is one for bash and for zsh</translation>
     </message>
@@ -1751,7 +1766,7 @@ Exit status: 0 when listed; 1 when the data file cannot be read; 2 for bad argum
 or ambiguous category.</translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+21"/>
+        <location filename="../cli/Session.cpp" line="+20"/>
         <source>vstup je prázdný</source>
         <translation>the input is empty</translation>
     </message>
@@ -1821,7 +1836,7 @@ or ambiguous category.</translation>
         <translation>&quot;%1&quot; and &quot;%2&quot; are in no category together: %3</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+27"/>
+        <location filename="../cli/main.cpp" line="+28"/>
         <source>Vyhodnotí výraz a vypíše jeho druh a hodnotu.</source>
         <translation>Evaluate an expression and print its kind and value.</translation>
     </message>
@@ -1945,7 +1960,7 @@ value cannot be read.</translation>
         <translation>Try &apos;%1 --help&apos;.</translation>
     </message>
     <message>
-        <location filename="../cli/RatesCommand.cpp" line="+22"/>
+        <location filename="../cli/RatesCommand.cpp" line="+23"/>
         <source>Kurzy ČNB ze dne %1 (č. %2), kategorie „%3“</source>
         <translation>CNB rates of %1 (no. %2), category &quot;%3&quot;</translation>
     </message>
@@ -2022,19 +2037,24 @@ cannot be read; 2 for bad arguments.</translation>
         <translation>the search text is empty</translation>
     </message>
     <message>
-        <location filename="../cli/Terminal.cpp" line="+64"/>
+        <location filename="../cli/Terminal.cpp" line="+102"/>
         <source>%1: standardní výstup nelze zapsat: %2</source>
         <translation>%1: standard output cannot be written: %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../cli/SearchCommand.cpp" line="+14"/>
         <source>hledaný text „%1“ obsahuje bajt, který nelze přečíst v kódování systému (UTF-8)</source>
-        <translation>the text &quot;%1&quot; holds a byte that the system's encoding (UTF-8) cannot read</translation>
+        <translation>the text &quot;%1&quot; holds a byte that the system&apos;s encoding (UTF-8) cannot read</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>„%1“ neodpovídá žádná kategorie ani jednotka</source>
         <translation>no category or unit answers to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../cli/LineEditor.cpp" line="+55"/>
+        <source>%1: úpravy řádku a historie nejsou k dispozici, knihovnu libedit nelze načíst (%2)</source>
+        <translation>%1: line editing and history are not available, the libedit library cannot be loaded (%2)</translation>
     </message>
 </context>
 </TS>

@@ -136,4 +136,30 @@ TEST_F(CliTest, ThePromptCompletesUnitsAndCtrlDAtTheTargetEndsItsLine) {
   EXPECT_TRUE(screen.contains("9460730472580,8\r\n")) << screen.toStdString();
 }
 
+// Without libedit the prompt converts all the same, with lines as the terminal reads them, after a note
+// that says why editing is missing; Ctrl+D still ends an answer and then the session.
+TEST_F(CliTest, ThePromptConvertsWithoutLibeditAfterANote) {
+  SaveLanguage("en");
+  TTerminal terminal(OwnFolders() + QStringList{"LANG=cs_CZ.UTF-8", "LC_ALL=", "TERM=xterm",
+                                                "VELMORA_LIBEDIT=/nonexistent/libedit.so.2"});
+  const QList<std::pair<QByteArray, QByteArray>> steps{
+      {Quantity, "2,5 km in\r"}, {Quantity, "1 km\r"}, {Target, "mi\r"},
+      {Quantity, "1 km\r"},      {Target, "\x04"},     {Quantity, "\x04"},
+  };
+  for (const auto& [prompt, keys] : steps) {
+    SCOPED_TRACE(keys.toStdString());
+    ASSERT_TRUE(terminal.WaitFor(prompt)) << terminal.Screen().toStdString();
+    terminal.Type(keys);
+  }
+  EXPECT_EQ(terminal.Finish(), 0);
+  const QString screen = terminal.Screen();
+  EXPECT_TRUE(
+      screen.startsWith("velmora-cli: line editing and history are not available, the libedit library "
+                        "cannot be loaded ("))
+      << screen.toStdString();
+  EXPECT_TRUE(screen.contains("/nonexistent/libedit.so.2")) << screen.toStdString();
+  for (const char* shown : {"98425,1968503937\r\n", "0,621371192237334\r\n"})
+    EXPECT_TRUE(screen.contains(QString::fromUtf8(shown))) << shown << "\n" << screen.toStdString();
+}
+
 }  // namespace

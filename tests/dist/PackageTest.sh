@@ -40,7 +40,7 @@ contents)
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   names=$(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ' '\n' | sed '/^$/d')
-  for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed"
   done
   for package in $names; do
@@ -60,10 +60,20 @@ contents)
     file -b "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size," ||
       fail "the ${size}x${size} icon is $(file -b "$icon" 2>&1)"
   done
+  # The network module, which the programs load only to fetch the rates, lies where they look for it.
+  modules=("$root"/usr/lib/*velmora/velmora-network.so "$root"/usr/lib/*/velmora/velmora-network.so)
+  module=
+  for found in "${modules[@]}"; do [ -f "$found" ] && module=${found#"$root"}; done
+  [ -n "$module" ] || fail "the package lacks the network module velmora-network.so"
+  for program in /usr/bin/velmora /usr/bin/velmora-cli $module; do
+    file -b "$root$program" | grep -q ', stripped' || fail "$program is not stripped"
+    missing=$(ldd "$root$program" | grep 'not found' || true)
+    [ -z "$missing" ] || fail "$program needs libraries that are not there: $missing"
+  done
+  # Loaded at every start, the programs link no network library; nor libedit, which the prompt loads.
   for program in velmora velmora-cli; do
-    file -b "$root/usr/bin/$program" | grep -q ', stripped' || fail "/usr/bin/$program is not stripped"
-    missing=$(ldd "$root/usr/bin/$program" | grep 'not found' || true)
-    [ -z "$missing" ] || fail "/usr/bin/$program needs libraries that are not there: $missing"
+    linked=$(ldd "$root/usr/bin/$program" | grep -E 'libQt6Network|libedit' || true)
+    [ -z "$linked" ] || fail "/usr/bin/$program links what only one command needs: $linked"
   done
   # The metadata as a software centre reads the installed tree: the desktop entry it launches and the icon.
   appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree rejects the installed files"
@@ -86,6 +96,20 @@ run)
   out=$("$cli" convert Délka "kilometr (km)" "metr (m)" 2) || fail "convert exited with $?"
   [ "$out" = 2000 ] || fail "2 km printed as '$out' m, expected 2000"
   [ -s "$XDG_DATA_HOME/Velmora/Velmora.dat" ] || fail "the first run did not install the bundled catalogue"
+
+  # The installed tool finds its network module: asked for rates from a port where nothing listens, it
+  # reports the refused connection, which only the module can see. Run from a copy outside the build
+  # tree, where a program would also look into the build's own module folder.
+  outside=$(mktemp -d)
+  trap 'rm -rf "$outside"' EXIT
+  cp -a "$scratch/root/usr" "$outside/"
+  mkdir -p "$XDG_CONFIG_HOME/Korvel"
+  printf '[Software]\nKorvel\\Velmora\\%s\\State\\RatesAddress=http://127.0.0.1:9/\n' "$(cut -d. -f1,2 <<<"$version")" \
+    >"$XDG_CONFIG_HOME/Korvel/Velmora.conf"
+  answer=$(LC_ALL=C "$outside/usr/bin/velmora-cli" rates update 2>&1) &&
+    fail "rates update from a closed port succeeded: $answer"
+  grep -q 'the server 127.0.0.1 refused the connection' <<<"$answer" ||
+    fail "rates update from a closed port printed '$answer'"
   finish
   echo "the installed velmora-cli $version converts 2 km to $out m"
   ;;

@@ -34,7 +34,10 @@ const std::map<std::string, TLayer>& Layers() {
       {"settings", {{"engine", "catalogue", "numbers", "currency"}, TQt::CoreOnly}},
       {"document", {{"engine", "catalogue", "numbers", "currency", "conversion", "settings"}, TQt::CoreOnly}},
       {"reflection", {{"engine", "catalogue"}, TQt::CoreOnly}},
-      {"rates", {core, TQt::CoreAndNetwork}},
+      // The rates library loads at every start, so it stays QtCore only; its network module, loaded when
+      // the rates are fetched, knows nothing of the program but the interface it implements.
+      {"rates", {core, TQt::CoreOnly}},
+      {"rates/network", {{"rates"}, TQt::CoreAndNetwork}},
       {"ui", {{}, TQt::Any}},
       {"help", {with(core, {"ui"}), TQt::Any}},
       {"info", {with(core, {"ui", "help"}), TQt::Any}},
@@ -43,6 +46,15 @@ const std::map<std::string, TLayer>& Layers() {
       {"cli", {with(core, {"rates"}), TQt::CoreOnly}},
   };
   return layers;
+}
+
+// The layer a file belongs to: that of the deepest folder above it that is a layer of its own.
+std::string LayerOf(const fs::path& file, const fs::path& root) {
+  std::string owner;
+  const std::string relative = fs::relative(file, root).generic_string();
+  for (const auto& [folder, layer] : Layers())
+    if (relative.starts_with(folder + '/') && folder.size() > owner.size()) owner = folder;
+  return owner;
 }
 
 bool IsSource(const fs::path& file) {
@@ -95,7 +107,8 @@ std::vector<TIncludeFault> ForbiddenIncludes(const fs::path& root, const fs::pat
   for (const auto& [folder, layer] : Layers()) {
     if (!fs::is_directory(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-      if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      if (!entry.is_regular_file() || !IsSource(entry.path()) || LayerOf(entry.path(), root) != folder)
+        continue;
       std::ifstream in(entry.path());
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
@@ -115,7 +128,8 @@ std::vector<std::pair<std::string, std::string>> MutualIncludes(const fs::path& 
   for (const auto& [folder, layer] : Layers()) {
     if (!fs::is_directory(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-      if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      if (!entry.is_regular_file() || !IsSource(entry.path()) || LayerOf(entry.path(), root) != folder)
+        continue;
       std::string file = fs::relative(entry.path(), root).replace_extension().generic_string();
       std::ifstream in(entry.path());
       std::string line;

@@ -63,6 +63,10 @@ TEST(IncludeLayers, FindsEveryKindOfBreak) {
   tree.Write("rates/Fetch.cpp",
              "#include <QNetworkReply>\n#include <QtNetwork/QSslError>\n#include <QString>\n"
              "#include <QWidget>\n#include \"window/Main.h\"\n");
+  tree.Write(
+      "rates/network/Fetch.cpp",
+      "#include <QNetworkReply>\n#include <QtNetwork/QSslError>\n#include <QString>\n"
+      "#include \"rates/RatesDownload.h\"\n#include <QWidget>\n#include \"document/CatalogueDocument.h\"\n");
   // The circles the core once had stay broken: each closing include is upward now.
   tree.Write("numbers/Evaluation.cpp",
              "#include \"engine/ExpEval.h\"\n#include \"conversion/UnitDefinition.h\"\n");
@@ -93,8 +97,12 @@ TEST(IncludeLayers, FindsEveryKindOfBreak) {
       {"engine/Parser.cpp", 3, "QString"},
       {"engine/Parser.cpp", 4, "catalogue/Catalogue.h"},
       {"numbers/Evaluation.cpp", 2, "conversion/UnitDefinition.h"},
+      {"rates/Fetch.cpp", 1, "QNetworkReply"},
+      {"rates/Fetch.cpp", 2, "QtNetwork/QSslError"},
       {"rates/Fetch.cpp", 4, "QWidget"},
       {"rates/Fetch.cpp", 5, "window/Main.h"},
+      {"rates/network/Fetch.cpp", 5, "QWidget"},
+      {"rates/network/Fetch.cpp", 6, "document/CatalogueDocument.h"},
       {"settings/Language.cpp", 2, "document/CatalogueDocument.h"},
       {"ui/ErrorReport.cpp", 2, "window/Main.h"},
       {"window/Main.cpp", 2, "cli/Commands.h"},

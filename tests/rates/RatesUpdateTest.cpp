@@ -1,5 +1,8 @@
 // Updating the rates from every kind of answer a server may give: the message, and the catalogue either
 // updated exactly or not touched at all.
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -159,6 +162,8 @@ class RatesUpdateTest : public QObject {
   void fetchesStoppedAtAnyMomentWarnOfNothing_data();
   void fetchesStoppedAtAnyMomentWarnOfNothing();
   void aFetchGoneWhileRunningWarnsOfNothing();
+  void aModuleMissingOrBrokenIsToldAsAFault_data();
+  void aModuleMissingOrBrokenIsToldAsAFault();
 
  private:
   // Runs one update of a document holding Before; the message it gave.
@@ -404,6 +409,63 @@ void RatesUpdateTest::aFetchGoneWhileRunningWarnsOfNothing() {
     QTest::qWait(300);
   }
   QVERIFY(server.Requests() > 0);
+}
+
+// The network module is loaded at the first fetch: one that is not there, or that is not ours, ends the
+// update with the reason in the user's words, and the next fetch tries again.
+void RatesUpdateTest::aModuleMissingOrBrokenIsToldAsAFault_data() {
+  QTest::addColumn<QString>("installed");  // what lies under the module's name: nothing, "text" or a file
+  QTest::addColumn<QString>("start");      // the message's start, after the module's place
+  QTest::addColumn<QString>("end");
+
+  QTest::newRow("none") << QString()
+                        << QStringLiteral("Kurzy ČNB nelze stáhnout: chybí modul pro přístup k síti ")
+                        << QStringLiteral(". Přeinstalujte Velmoru.");
+  const QString broken = QStringLiteral("Kurzy ČNB nelze stáhnout: modul pro přístup k síti ");
+  QTest::newRow("not a library") << QStringLiteral("text") << broken
+                                 << QStringLiteral("). Přeinstalujte Velmoru.");
+  // A Qt plugin of another kind: one of Qt's own image readers.
+  const QDir imageFormats(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
+  const QStringList plugins = imageFormats.entryList(QDir::Files);
+  if (!plugins.isEmpty())
+    QTest::newRow("another plugin") << imageFormats.filePath(plugins.constFirst()) << broken
+                                    << QStringLiteral(
+                                           " nelze načíst (modul patří k jiné verzi programu). "
+                                           "Přeinstalujte Velmoru.");
+}
+
+void RatesUpdateTest::aModuleMissingOrBrokenIsToldAsAFault() {
+  QFETCH(QString, installed);
+  QFETCH(QString, start);
+  QFETCH(QString, end);
+  const QString folder = Folders.FilePath(QStringLiteral("modules"));
+  QVERIFY(QDir().mkpath(folder));
+  const QString module = QDir(folder).filePath(QStringLiteral(VELMORA_NETWORK_MODULE));
+  QFile::remove(module);
+  if (installed == QLatin1String("text")) {
+    QFile file(module);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a library\n");
+  } else if (!installed.isEmpty()) {
+    QVERIFY(QFile::copy(installed, module));
+  }
+  // A missing module names the folders looked in, a broken one its file.
+  const QString place =
+      installed.isEmpty()
+          ? QStringLiteral(VELMORA_NETWORK_MODULE " (hledán v ") + QDir::toNativeSeparators(folder) + u')'
+          : QDir::toNativeSeparators(module) + QStringLiteral(" nelze načíst (");
+  TLocalHttpServer server(TLocalHttpServer::Answer(Good));
+  TRatesFetch fetch({folder});
+  QSignalSpy finished(&fetch, &TRatesFetch::Finished);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    fetch.Start(server.Url());
+    QCOMPARE(finished.size(), attempt);
+    const QString told = finished.constLast().at(1).toString();
+    QVERIFY2(told.startsWith(start + place) && told.endsWith(end), qPrintable(told));
+    QVERIFY(finished.constLast().at(0).toByteArray().isEmpty());
+    QVERIFY(!fetch.Running());
+  }
+  QCOMPARE(server.Requests(), 0);
 }
 
 QTEST_GUILESS_MAIN(RatesUpdateTest)
