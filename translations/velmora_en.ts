@@ -715,6 +715,159 @@
     </message>
 </context>
 <context>
+    <name>TConversionPanel</name>
+    <message>
+        <location filename="../window/ConversionPanel.cpp" line="+99"/>
+        <source>Katalog je prázdný. Přidejte kategorii (Změny ▸ Přidat kategorii), nebo otevřete datový soubor (Soubor ▸ Otevřít, Ctrl+O).</source>
+        <translation>The catalogue is empty. Add a category (Categories ▸ Add Category), or open a data file (File ▸ Open, Ctrl+O).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Posuvník řad záložek</source>
+        <translation>Scroll bar of the tab rows</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Vstupní pole</source>
+        <translation>Input field</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Výstupní pole</source>
+        <translation>Output field</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Vložit</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vložení obsahu střižny do vstupního pole</source>
+        <translation>Pastes the clipboard contents into the input field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>K&amp;opírovat</source>
+        <translation>C&amp;opy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopírování obsahu vstupního pole do střižny</source>
+        <translation>Copies the input field to the clipboard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V&amp;ymazat</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vymazání obsahu vstupního pole</source>
+        <translation>Clears the input field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ko&amp;pírovat</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopírování obsahu výstupního pole do střižny</source>
+        <translation>Copies the output field to the clipboard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kopírovat vstup</source>
+        <translation>Copy the input</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopírovat výsledek</source>
+        <translation>Copy the result</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Počet desetinných míst výsledku</source>
+        <translation>Number of decimal places of the result</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Desetiny</source>
+        <translation>&amp;Decimals</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vložení výrazu do vstupního pole</source>
+        <translation>Inserts an expression into the input field</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Vložit vý&amp;raz</source>
+        <translation>&amp;Insert expression</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Konec</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ukončení programu</source>
+        <translation>Quits the program</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Poslední převody</source>
+        <translation>Recent conversions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Poslední převody (Alt+šipka dolů)</source>
+        <translation>Recent conversions (Alt+Down)</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>Vstup</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vstup: %1</source>
+        <translation>Input: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výsledek</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Výsledek: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Výsledek: %1 %2</source>
+        <translation>Result: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kategorie %1</source>
+        <translation>Category %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. Výsledek: %2 %3</source>
+        <translation>%1. Result: %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>TFEdit</name>
     <message>
         <location filename="../category/UEdit.cpp" line="+18"/>
@@ -785,17 +938,17 @@
 <context>
     <name>TFMain</name>
     <message>
-        <location filename="../window/Main.cpp" line="+44"/>
+        <location filename="../window/Main.cpp" line="+24"/>
         <source>Konverze jednotek</source>
         <translation>Unit converter</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+109"/>
         <source>Konverze jednotek - %1</source>
         <translation>Unit converter - %1</translation>
     </message>
     <message>
-        <location filename="../window/MainCategories.cpp" line="+37"/>
+        <location filename="../window/MainCategories.cpp" line="+38"/>
         <source>Nová kategorie</source>
         <translation>New category</translation>
     </message>
@@ -805,12 +958,12 @@
         <translation>Base unit</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Opravdu chcete zrušit kategorii %1?</source>
         <translation>Do you really want to delete the category %1?</translation>
     </message>
     <message>
-        <location filename="../window/MainControls.cpp" line="+72"/>
+        <location filename="../window/MainControls.cpp" line="+30"/>
         <source>&amp;Otevřít</source>
         <translation>&amp;Open</translation>
     </message>
@@ -876,12 +1029,11 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+113"/>
         <source>&amp;Vložit</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="+1"/>
         <source>Vložit|Vložit obsah střižny</source>
         <translation>Paste|Paste the clipboard contents</translation>
     </message>
@@ -928,82 +1080,7 @@
         <translation>&amp;Categories</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Katalog je prázdný. Přidejte kategorii (Změny ▸ Přidat kategorii), nebo otevřete datový soubor (Soubor ▸ Otevřít, Ctrl+O).</source>
-        <translation>The catalogue is empty. Add a category (Categories ▸ Add Category), or open a data file (File ▸ Open, Ctrl+O).</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Vstupní pole</source>
-        <translation>Input field</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Výstupní pole</source>
-        <translation>Output field</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Vložení obsahu střižny do vstupního pole</source>
-        <translation>Pastes the clipboard contents into the input field</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>K&amp;opírovat</source>
-        <translation>C&amp;opy</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kopírování obsahu vstupního pole do střižny</source>
-        <translation>Copies the input field to the clipboard</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>V&amp;ymazat</source>
-        <translation>C&amp;lear</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Vymazání obsahu vstupního pole</source>
-        <translation>Clears the input field</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ko&amp;pírovat</source>
-        <translation>Cop&amp;y</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kopírování obsahu výstupního pole do střižny</source>
-        <translation>Copies the output field to the clipboard</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Počet desetinných míst výsledku</source>
-        <translation>Number of decimal places of the result</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Desetiny</source>
-        <translation>&amp;Decimals</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Vložení výrazu do vstupního pole</source>
-        <translation>Inserts an expression into the input field</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Vložit vý&amp;raz</source>
-        <translation>&amp;Insert expression</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Ukončení programu</source>
-        <translation>Quits the program</translation>
-    </message>
-    <message>
-        <location filename="../window/MainDocument.cpp" line="+32"/>
+        <location filename="../window/MainDocument.cpp" line="+28"/>
         <source>Soubor %1 zatím neexistuje. Katalog je prázdný; soubor vznikne, až ho uložíte.</source>
         <translation>The file %1 does not exist yet. The catalogue is empty; the file will be created when you save it.</translation>
     </message>
@@ -1036,37 +1113,7 @@ Do you want to save all the same?</translation>
         <translation>Another program has changed the file %1 since it was opened. Do you want to overwrite it all the same?</translation>
     </message>
     <message>
-        <location filename="../window/MainFinding.cpp" line="+63"/>
-        <source>Hledat jednotku (Ctrl+F)</source>
-        <translation>Find a unit (Ctrl+F)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Část jména nebo značky jednotky; na velikosti písmen a diakritice nezáleží</source>
-        <translation>Part of a unit&apos;s name or symbol; letter case and diacritics do not matter</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Jednotky jiných kategorií; Enter nebo klepnutí přepne na jejich záložku</source>
-        <translation>Units of other categories; Enter or a click switches to their tab</translation>
-    </message>
-    <message>
-        <location line="+86"/>
-        <source>%1 (kategorie)</source>
-        <translation>%1 (category)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%1 – %2</source>
-        <translation>%1 – %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Žádná jednotka tomu neodpovídá</source>
-        <translation>No unit matches</translation>
-    </message>
-    <message>
-        <location filename="../window/MainViews.cpp" line="+46"/>
+        <location filename="../window/MainViews.cpp" line="+35"/>
         <source>P&amp;rohodit jednotky</source>
         <translation>Swap &amp;units</translation>
     </message>
@@ -1126,17 +1173,7 @@ Do you want to save all the same?</translation>
         <translation>Decimal separator of the result</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Poslední převody</source>
-        <translation>Recent conversions</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Poslední převody (Alt+šipka dolů)</source>
-        <translation>Recent conversions (Alt+Down)</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>Zo&amp;brazení</source>
         <translation>&amp;View</translation>
     </message>
@@ -1146,92 +1183,17 @@ Do you want to save all the same?</translation>
         <translation>&amp;Decimal separator</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+76"/>
         <source>Zatím žádné převody</source>
         <translation>No conversions yet</translation>
     </message>
     <message>
-        <location filename="../window/MainAccessibility.cpp" line="+37"/>
-        <source>Hledat jednotku</source>
-        <translation>Find a unit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Jednotky jiných kategorií</source>
-        <translation>Units of other categories</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Kopírovat vstup</source>
-        <translation>Copy the input</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kopírovat výsledek</source>
-        <translation>Copy the result</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../window/MainAccessibility.cpp" line="+12"/>
         <source>Hlavní nabídka</source>
         <translation>Main menu</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Posuvník řad záložek</source>
-        <translation>Scroll bar of the tab rows</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Vymazat hledání</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Vstup</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Vstup: %1</source>
-        <translation>Input: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Výsledek</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Výsledek: %1</source>
-        <translation>Result: %1</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Výsledek: %1 %2</source>
-        <translation>Result: %1 %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Kategorie %1</source>
-        <translation>Category %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1. Výsledek: %2 %3</source>
-        <translation>%1. Result: %2 %3</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Nalezeno v jiných kategoriích: %1</source>
-        <translation>Found in other categories: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Nalezeno v této kategorii: %1</source>
         <translation>Found in this category: %1</translation>
     </message>
@@ -1375,6 +1337,59 @@ Do you want to save all the same?</translation>
         <location line="+1"/>
         <source>Zrušit stahování kurzů ČNB</source>
         <translation>Cancel downloading the CNB rates</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchBar</name>
+    <message>
+        <location filename="../window/SearchBar.cpp" line="+56"/>
+        <source>Hledat jednotku (Ctrl+F)</source>
+        <translation>Find a unit (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Část jména nebo značky jednotky; na velikosti písmen a diakritice nezáleží</source>
+        <translation>Part of a unit&apos;s name or symbol; letter case and diacritics do not matter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hledat jednotku</source>
+        <translation>Find a unit</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Jednotky jiných kategorií; Enter nebo klepnutí přepne na jejich záložku</source>
+        <translation>Units of other categories; Enter or a click switches to their tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jednotky jiných kategorií</source>
+        <translation>Units of other categories</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Nalezeno v jiných kategoriích: %1</source>
+        <translation>Found in other categories: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Vymazat hledání</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>%1 (kategorie)</source>
+        <translation>%1 (category)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Žádná jednotka tomu neodpovídá</source>
+        <translation>No unit matches</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <QComboBox>
-#include <optional>
 
-// Each item holds its number of decimals, so that the format is read from the item, never from its text.
+// The items stand in the order of the precision's items, so that the format is read from the item's place,
+// never from its text.
 void FillDecimalsBox(QComboBox& box);
-// The decimals the box chooses: none for "-" and for no item at all (the general format).
-std::optional<int> ChosenDecimals(const QComboBox& box);

@@ -1,8 +1,8 @@
-// The main window: one tab per category, the input and output fields with their aids, the document
-// commands and the saved state. It shows and asks; the conversion core decides.
+// The main window: the menus and their actions, the document commands, the saved state and the window's
+// place on the screen. It holds the search bar and the conversion panel, and wires them to the current
+// conversion and to the user's choices (category memory, favourites, history) that follow it.
 #pragma once
 
-#include "catalogue/UnitSearch.h"
 #include "document/CatalogueDocument.h"
 #include "settings/CategoryMemory.h"
 #include "settings/Favourites.h"
@@ -15,30 +15,20 @@
 #include <optional>
 
 class QAction;
-class QKeyEvent;
-class QResizeEvent;
 class QActionGroup;
-class QListWidgetItem;
+class QKeyEvent;
+class QLineEdit;
+class QResizeEvent;
 class QTimer;
 class QUrl;
 class TAllUnitsWindow;
 class TAnnouncer;
-struct TConversion;
-struct TResultFormat;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class TCategoryPage;
-class TExpressionPicker;
+class TConversionPanel;
+class TCurrentConversion;
 class TFittingScrollArea;
 class THelpWindow;
-class TInputEdit;
 class TRatesCommand;
-class TWrappingTabControl;
+class TSearchBar;
 
 class TFMain : public QMainWindow {
   Q_OBJECT
@@ -66,12 +56,6 @@ class TFMain : public QMainWindow {
   bool EditCategory();
 
  public slots:
-  void Convert();
-  void cbEvalCloseUp(int index);
-  void btPasteClick();
-  void btCopyClick();
-  void btCopy2Click();
-  void btClearClick();
   void actNewExecute();
   void actOpenExecute();
   void actSaveExecute();
@@ -95,7 +79,7 @@ class TFMain : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   void CreateControls();
-  QWidget* CreateDataPanel();
+  void ConnectParts();
   void FormCreate();
   void FormShow();
   // True when the window may close.
@@ -110,7 +94,6 @@ class TFMain : public QMainWindow {
   void FitToScreen();
   void KeepOnScreen();
   void FitToScreenWhenShown();
-  TCategoryPage* ActivePage() const;
   // A designed size in the window's real font.
   int Scaled(int designPixels) const;
   QLineEdit* FocusedEdit() const;
@@ -120,35 +103,23 @@ class TFMain : public QMainWindow {
   // The help's place for the focused control: its page, and its part of the page.
   QUrl FocusedHelpTopic() const;
 
-  // The finding and reading aids: the search field, the swap, starred units, each category's own
-  // choices, the factor line, all units at once, grouped thousands, the separator and the history.
+  // The finding and reading aids: the swap, starred units, each category's own choices, all units at once,
+  // grouped thousands, the separator and the history.
   void CreateFindingAids();
-  QWidget* CreateSearchBar();
   void CreateViewMenu();
-  void SearchChanged(const QString& typed);
-  void ShowClearButton(const QString& typed);
-  bool SearchKeyPressed(const QKeyEvent& key);
-  void ShowMatches(bool show);
-  // The least height of the unit lists: less while the panel of matches takes its share.
-  int ListHeight(bool matchesShown) const;
-  void ChooseFound(const QListWidgetItem* item);
-  void TabChanged();
-  void ShowCategoryChoice();
-  void RememberCategoryChoice(int precision);
+  void TabChanged(int category);
+  void ShowCategoryChoice(int category);
+  void RememberCategoryChoice();
   void ToggleStar(int unit);
-  void ShowStars();
   QChar DecimalSeparator() const;
-  // The decimals box and the decimal separator, as every result is written.
-  TResultFormat ResultFormat() const;
-  void ShowResult(const TConversion& conversion);
-  void ShowFactorLine(const TGroupRec* category, int in, int out);
+  void FollowConversion();
   // Between the aids and the saved state.
   void LoadAids();
   void CollectAids();
   void RefreshAllUnits();
   void PlaceAllUnits();
   void RecordHistory();
-  void ShowHistoryMenu();
+  void ShowHistoryMenu(const QPoint& where);
   void RestoreFromHistory(const THistoryEntry& entry);
   // Shows a conversion as if the user had chosen it: the category's tab, both units, the input.
   void ShowConversion(int category, int in, int out, const QString& input);
@@ -157,39 +128,15 @@ class TFMain : public QMainWindow {
 
   // What a screen reader says beyond the controls' captions.
   void CreateAccessibility();
-  void NameFieldsByUnits();
-  void NameClearButton();
-  void AnnounceSettled();
-  void AnnounceCategory(int index);
   void AnnounceSearch(const QString& typed);
-  int FoundHere() const;
 
   TCatalogueDocument FDocument;
   bool FShown = false;
 
+  TCurrentConversion* FConversion;
   TFittingScrollArea* FControlsArea = nullptr;
-  TWrappingTabControl* MainPage = nullptr;
-  QFrame* pnData = nullptr;
-  QLabel* lbIn = nullptr;
-  QLabel* lbOut = nullptr;
-  TInputEdit* edIn = nullptr;
-  QLineEdit* edOut = nullptr;
-  QLabel* lbError = nullptr;
-  QLabel* lbFactor = nullptr;
-  QLineEdit* edSearch = nullptr;
-  QListWidget* lbFound = nullptr;
-  QPushButton* btPaste = nullptr;
-  QPushButton* btCopy2 = nullptr;
-  QPushButton* btClear = nullptr;
-  QPushButton* btCopy = nullptr;
-  QLabel* lbPrec = nullptr;
-  QComboBox* cb_prec = nullptr;
-  QLabel* Label3 = nullptr;
-  TExpressionPicker* cbEval = nullptr;
-  QFrame* Panel1 = nullptr;
-  QLabel* lbProgram = nullptr;
-  QLabel* lbCopyRight = nullptr;
-  QPushButton* btExit = nullptr;
+  TSearchBar* FSearch = nullptr;
+  TConversionPanel* FPanel = nullptr;
 
   QAction* actOpen = nullptr;
   QAction* actChange = nullptr;
@@ -210,7 +157,6 @@ class TFMain : public QMainWindow {
   QAction* actSearch = nullptr;
   QAction* actAllUnits = nullptr;
   QAction* actGroupThousands = nullptr;
-  QAction* actHistory = nullptr;
   QActionGroup* FSeparators = nullptr;
 
   TRatesCommand* FRates = nullptr;
@@ -219,13 +165,6 @@ class TFMain : public QMainWindow {
   TCategoryMemory FCategoryMemory;
   TFavourites FFavourites;
   THistory FHistory;
-  // The catalogue's search keys, made at the first search that looks beyond the active tab and dropped
-  // whenever the catalogue changes: typing then compares keys, not decomposes every name again.
-  std::optional<TUnitIndex> FSearchIndex;
-  bool FShowingSentence = false;   // a sentence in the search field is choosing the tab and the units
-  QString FPlainOutput;            // the result without grouping, as Copy takes it
-  QStringList FFactorPair;         // the units and separator the factor line was worked out for
-  bool FAnnouncedSettled = false;  // the conversion shown was announced
 
   THelpWindow* FHelp = nullptr;
   TAnnouncer* FAnnouncer = nullptr;

@@ -1,64 +1,22 @@
 // The window's vocabulary: actions, menus and controls, with their captions, shortcuts, hints and help.
 #include "window/Main.h"
 
-#include "help/HelpWindow.h"
 #include "ui/ErrorReport.h"
-#include "window/DecimalsBox.h"
-#include "window/ExpressionPicker.h"
+#include "window/ConversionPanel.h"
 #include "window/FittingScrollArea.h"
 #include "window/InputEdit.h"
 #include "window/LanguageMenu.h"
+#include "window/Named.h"
 #include "window/NamedAction.h"
 #include "window/RatesCommand.h"
 #include "window/ResultEdit.h"
-#include "window/WrappingLine.h"
-#include "window/WrappingTabControl.h"
+#include "window/SearchBar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
-
-namespace {
-
-// The help context gives a control's page of the help, the anchor its part of that page.
-template <typename T>
-T* Named(T* object, const char* name, int helpContext = 0, const char* helpAnchor = nullptr) {
-  object->setObjectName(QLatin1String(name));
-  if (helpContext != 0) object->setProperty(HelpContextProperty, helpContext);
-  if (helpAnchor != nullptr) object->setProperty(HelpAnchorProperty, QLatin1String(helpAnchor));
-  return object;
-}
-
-void SetHint(QWidget* widget, const QString& hint) {
-  widget->setToolTip(hint);
-  widget->setStatusTip(hint);
-}
-
-QPushButton* Button(const char* name, const char* helpAnchor, const QString& caption, const QString& hint) {
-  auto* button = Named(new QPushButton(caption), name, hcMainWindow, helpAnchor);
-  SetHint(button, hint);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QLabel* Label(const char* name, const QString& text = {}) {
-  return Named(new QLabel(text), name, hcMainWindow);
-}
-
-// A line of text that wraps within the two lines it always keeps.
-QLabel* WrappingLine(const char* name, const char* helpAnchor) {
-  auto* line = Named(new TWrappingLine, name, hcMainWindow, helpAnchor);
-  line->setFixedHeight(2 * line->fontMetrics().lineSpacing());
-  return line;
-}
-
-}  // namespace
+#include <QVBoxLayout>
 
 void TFMain::CreateActions() {
   const auto make = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
@@ -151,158 +109,16 @@ void TFMain::CreateMenus() {
   help->addAction(actAbout);
 }
 
+// The search bar stands above the panel, first in the focus chain.
 void TFMain::CreateControls() {
   FControlsArea = Named(new TFittingScrollArea, "ControlsArea");
-  MainPage = Named(new TWrappingTabControl, "MainPage", hcMainWindow, "zalozky");
-  QWidget* panel = CreateDataPanel();
-  MainPage->SetRowWidth(panel->sizeHint().width());
-  MainPage->SetEmptyText(
-      tr("Katalog je prázdný. Přidejte kategorii (Změny ▸ Přidat kategorii), nebo otevřete "
-         "datový soubor (Soubor ▸ Otevřít, Ctrl+O)."));
-
+  FSearch = new TSearchBar(FDocument, *FConversion, this);
+  FPanel = new TConversionPanel(FDocument, *FConversion, FFavourites, this);
   QVBoxLayout* layout = FControlsArea->ContentLayout();
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(Scaled(4));
-  layout->addWidget(CreateSearchBar());
-  layout->addWidget(MainPage);
-  layout->addWidget(panel);
+  layout->addWidget(FSearch);
+  layout->addWidget(FPanel);
   setCentralWidget(FControlsArea);
   UpdateEditActions();
-}
-
-QWidget* TFMain::CreateDataPanel() {
-  pnData = Named(new QFrame, "pnData", hcMainWindow, "ovladaci-prvky");
-  pnData->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-
-  // Fixed-size labels: a long unit name must not widen the window.
-  lbIn = Label("lbIn");
-  lbOut = Label("lbOut");
-  for (QLabel* label : {lbIn, lbOut}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-
-  edIn = Named(new TInputEdit, "edIn", hcMainWindow, "vstup");
-  SetHint(edIn, tr("Vstupní pole"));
-  edIn->setMinimumWidth(Scaled(234));
-  connect(edIn, &QLineEdit::textChanged, this, &TFMain::Convert);
-  connect(edIn, &QLineEdit::selectionChanged, this, &TFMain::UpdateEditActions);
-  connect(edIn, &TInputEdit::Refused, this, [this](const QString& reason) {
-    lbError->setText(reason);
-    lbError->setToolTip(reason);
-  });
-
-  edOut = Named(new TResultEdit, "edOut", hcMainWindow, "vystup");
-  SetHint(edOut, tr("Výstupní pole"));
-  edOut->setReadOnly(true);
-  edOut->setMinimumWidth(Scaled(234));
-  QPalette face = edOut->palette();
-  face.setColor(QPalette::Base, face.color(QPalette::Button));
-  edOut->setPalette(face);
-  QFont bold = edOut->font();
-  bold.setBold(true);
-  edOut->setFont(bold);
-  connect(edOut, &QLineEdit::selectionChanged, this, &TFMain::UpdateEditActions);
-
-  // Why the output is empty, and how the two units relate. Each line wraps rather than ending out of sight,
-  // within the two lines it keeps also when shorter or empty, so that the window does not jump as the
-  // texts change.
-  lbError = WrappingLine("lbError", "radek-pod-poli");
-  QPalette dark = lbError->palette();
-  dark.setColor(QPalette::WindowText, QColor(0x9c, 0, 0));
-  lbError->setPalette(dark);
-
-  // How the two units relate, for the pair chosen: the factor, exact or rounded, or the formula.
-  lbFactor = WrappingLine("lbFactor", "prevodni-vztah");
-  lbFactor->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-  btPaste = Button("btPaste", "vlozit", tr("&Vložit"), tr("Vložení obsahu střižny do vstupního pole"));
-  btCopy2 = Button("btCopy2", "kopirovat-vstup", tr("K&opírovat"),
-                   tr("Kopírování obsahu vstupního pole do střižny"));
-  btClear = Button("btClear", "vymazat", tr("V&ymazat"), tr("Vymazání obsahu vstupního pole"));
-  btCopy = Button("btCopy", "kopirovat-vysledek", tr("Ko&pírovat"),
-                  tr("Kopírování obsahu výstupního pole do střižny"));
-  connect(btPaste, &QPushButton::clicked, this, &TFMain::btPasteClick);
-  connect(btCopy2, &QPushButton::clicked, this, &TFMain::btCopy2Click);
-  connect(btClear, &QPushButton::clicked, this, &TFMain::btClearClick);
-  connect(btCopy, &QPushButton::clicked, this, &TFMain::btCopyClick);
-
-  cb_prec = Named(new QComboBox, "cb_prec", hcMainWindow, "desetiny");
-  SetHint(cb_prec, tr("Počet desetinných míst výsledku"));
-  FillDecimalsBox(*cb_prec);
-  cb_prec->setCurrentIndex(-1);
-  connect(cb_prec, &QComboBox::currentIndexChanged, this, &TFMain::Convert);
-  lbPrec = Label("lbPrec", tr("&Desetiny"));
-  lbPrec->setBuddy(cb_prec);
-
-  cbEval = Named(new TExpressionPicker, "cbEval", hcExpressions, "seznam-vyrazu");
-  SetHint(cbEval, tr("Vložení výrazu do vstupního pole"));
-  cbEval->addItems({QStringLiteral("+"),          QStringLiteral("*"),        QStringLiteral("/"),
-                    QStringLiteral("-"),          QStringLiteral("^"),        QStringLiteral("()"),
-                    QStringLiteral("("),          QStringLiteral(")"),        QStringLiteral("DIV"),
-                    QStringLiteral("MOD"),        QStringLiteral("TRUNC(x)"), QStringLiteral("ROUND(x)"),
-                    QStringLiteral("FRAC(x)"),    QStringLiteral("INT(x)"),   QStringLiteral("ABS(x)"),
-                    QStringLiteral("ARCTAN(x)"),  QStringLiteral("SIN(x)"),   QStringLiteral("COS(x)"),
-                    QStringLiteral("EXP(x)"),     QStringLiteral("SQR(x)"),   QStringLiteral("SQRT(x)"),
-                    QStringLiteral("POWER(B,E)"), QStringLiteral("LN(x)"),    QStringLiteral("PI")});
-  cbEval->setMaxVisibleItems(cbEval->count());
-  connect(cbEval, &QComboBox::activated, this, &TFMain::cbEvalCloseUp);
-  Label3 = Label("Label3", tr("Vložit vý&raz"));
-  Label3->setBuddy(cbEval);
-
-  Panel1 = Named(new QFrame, "Panel1");
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  // The designed texts, shown until the version information fills them.
-  lbProgram = Label("lbProgram", QStringLiteral("lbProgram"));
-  lbCopyRight = Named(new QLabel(QStringLiteral("lbCopyRight")), "lbCopyRight");
-  for (QLabel* label : {lbProgram, lbCopyRight}) {
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumWidth(Scaled(135));
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QFont italic = label->font();
-    italic.setItalic(true);
-    label->setFont(italic);
-    QPalette navy = label->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    label->setPalette(navy);
-  }
-  auto* versionLayout = new QVBoxLayout(Panel1);
-  versionLayout->setContentsMargins(Scaled(4), 1, Scaled(4), 1);
-  versionLayout->setSpacing(0);
-  versionLayout->addWidget(lbProgram);
-  versionLayout->addWidget(lbCopyRight);
-
-  btExit = Button("btExit", "konec", actExit->text(), tr("Ukončení programu"));
-  connect(btExit, &QPushButton::clicked, actExit, &QAction::trigger);
-
-  auto* inputButtons = new QHBoxLayout;
-  inputButtons->addWidget(btPaste);
-  inputButtons->addWidget(btCopy2);
-  inputButtons->addWidget(btClear);
-  inputButtons->addStretch();
-  auto* outputButtons = new QHBoxLayout;
-  outputButtons->addWidget(btCopy);
-  outputButtons->addStretch();
-  outputButtons->addWidget(lbPrec);
-  outputButtons->addWidget(cb_prec);
-  auto* bottomRight = new QHBoxLayout;
-  bottomRight->addWidget(Panel1);
-  bottomRight->addStretch();
-  bottomRight->addWidget(btExit, 0, Qt::AlignBottom);
-
-  auto* grid = new QGridLayout(pnData);
-  grid->setContentsMargins(Scaled(6), Scaled(4), Scaled(6), Scaled(6));
-  grid->setHorizontalSpacing(Scaled(6));
-  grid->setVerticalSpacing(Scaled(3));
-  grid->addWidget(lbIn, 0, 0);
-  grid->addWidget(lbOut, 0, 1);
-  grid->addWidget(edIn, 1, 0);
-  grid->addWidget(edOut, 1, 1);
-  grid->addWidget(lbError, 2, 0, 1, 2);
-  grid->addWidget(lbFactor, 3, 0, 1, 2);
-  grid->addLayout(inputButtons, 4, 0);
-  grid->addLayout(outputButtons, 4, 1);
-  grid->addWidget(Label3, 5, 0);
-  grid->addWidget(cbEval, 6, 0);
-  grid->addLayout(bottomRight, 5, 1, 2, 1);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-  return pnData;
 }

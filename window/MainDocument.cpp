@@ -4,13 +4,9 @@
 #include "settings/SavedState.h"
 #include "ui/UserDialogs.h"
 #include "window/BusyCursor.h"
-#include "window/CategoryPage.h"
-#include "window/InputEdit.h"
-#include "window/UnitList.h"
-#include "window/WrappingTabControl.h"
+#include "window/CurrentConversion.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 
@@ -113,12 +109,12 @@ void TFMain::CollectParams() {
   Params.Left = x();
   Params.Width = width();
   Params.Height = height();
-  Params.TabIndex = MainPage->CurrentIndex();
-  if (const TCategoryPage* page = ActivePage()) {
-    Params.BoxIn = page->InputList()->Unit();
-    Params.BoxOut = page->OutputList()->Unit();
+  Params.TabIndex = FConversion->Category();
+  if (FConversion->Group() != nullptr) {
+    Params.BoxIn = FConversion->In();
+    Params.BoxOut = FConversion->Out();
   }
-  Params.PrecIndex = cb_prec->currentIndex();
-  Params.ValueIn = edIn->text();
+  Params.PrecIndex = FConversion->Precision();
+  Params.ValueIn = FConversion->Input();
   CollectAids();
 }

@@ -1,33 +1,22 @@
-// Reading the result: the factor line, all units at once, grouped thousands and the decimal separator,
-// and the drop-down of the last conversions on the input field.
+// Reading the result: all units at once, grouped thousands and the decimal separator, and the last
+// conversions that drop down from the input field.
 #include <algorithm>
 
 #include <QAction>
 #include <QActionGroup>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
 
-#include "conversion/Converter.h"
-#include "conversion/FactorLine.h"
 #include "help/HelpWindow.h"
-#include "numbers/NumberFormat.h"
 #include "ui/ScreenPlacement.h"
 #include "window/AllUnitsWindow.h"
-#include "window/CategoryPage.h"
-#include "window/DecimalsBox.h"
-#include "window/GlyphIcon.h"
-#include "window/InputEdit.h"
+#include "window/ConversionPanel.h"
+#include "window/CurrentConversion.h"
 #include "window/Main.h"
 #include "window/NamedAction.h"
-#include "window/UnitList.h"
-#include "window/WrappingTabControl.h"
 
 namespace {
 
@@ -56,7 +45,7 @@ void TFMain::CreateFindingAids() {
       make("actGroupThousands", tr("Oddělovat &tisíce"), {},
            tr("Výsledek s mezerami mezi skupinami tisíců; Kopírovat vždy vezme číslo bez nich"));
   actGroupThousands->setCheckable(true);
-  connect(actGroupThousands, &QAction::toggled, this, &TFMain::Convert);
+  connect(actGroupThousands, &QAction::toggled, FConversion, &TCurrentConversion::SetGroupsThousands);
 
   FSeparators = new QActionGroup(this);
   for (const auto& [name, caption, value] :
@@ -69,23 +58,17 @@ void TFMain::CreateFindingAids() {
     FSeparators->addAction(action);
   }
   FSeparators->actions().constFirst()->setChecked(true);
-  connect(FSeparators, &QActionGroup::triggered, this, &TFMain::Convert);
+  FConversion->SetSeparator(DecimalSeparator());
+  connect(FSeparators, &QActionGroup::triggered, this,
+          [this] { FConversion->SetSeparator(DecimalSeparator()); });
 
-  actHistory =
-      new QAction(GlyphIcon(QStringLiteral("▾"), fontMetrics().height(), 0.75), tr("Poslední převody"), edIn);
-  actHistory->setObjectName(QStringLiteral("actHistory"));
-  actHistory->setToolTip(tr("Poslední převody (Alt+šipka dolů)"));
-  actHistory->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
-  actHistory->setShortcutContext(Qt::WidgetShortcut);
-  edIn->addAction(actHistory, QLineEdit::TrailingPosition);
-  connect(actHistory, &QAction::triggered, this, &TFMain::ShowHistoryMenu);
-  connect(edIn, &QLineEdit::returnPressed, this, &TFMain::RecordHistory);
+  connect(FPanel, &TConversionPanel::HistoryWanted, this, &TFMain::ShowHistoryMenu);
+  connect(FPanel, &TConversionPanel::InputEntered, this, &TFMain::RecordHistory);
   FHistoryTimer = new QTimer(this);
   FHistoryTimer->setSingleShot(true);
   FHistoryTimer->setInterval(HistoryDelayMs);
   connect(FHistoryTimer, &QTimer::timeout, this, &TFMain::RecordHistory);
 
-  connect(MainPage, &TWrappingTabControl::CurrentChanged, this, &TFMain::TabChanged);
   CreateViewMenu();
 }
 
@@ -113,36 +96,12 @@ QChar TFMain::DecimalSeparator() const {
   return system.isEmpty() ? QChar(u'.') : system.front();
 }
 
-TResultFormat TFMain::ResultFormat() const {
-  return {ChosenDecimals(*cb_prec), DecimalSeparator()};
-}
-
-void TFMain::ShowResult(const TConversion& conversion) {
-  FPlainOutput = conversion.Output;
-  edOut->setText(actGroupThousands->isChecked() ? GroupedThousands(conversion.Output, DecimalSeparator())
-                                                : conversion.Output);
-  const TCategoryPage* page = ActivePage();
-  const int in = page ? page->InputList()->Unit() : -1;
-  const int out = page ? page->OutputList()->Unit() : -1;
-  ShowFactorLine(in >= 0 && out >= 0 ? &FDocument.Groups()[MainPage->CurrentIndex()] : nullptr, in, out);
+// Each conversion starts the pause anew; when it ends, the history takes a result and the window says the
+// result or the error.
+void TFMain::FollowConversion() {
   if (FAllUnits && FAllUnits->isVisible()) RefreshAllUnits();
-  // Each conversion starts the pause anew; when it ends, the history takes a result and the window says
-  // the result or the error.
   FHistoryTimer->start();
-}
-
-// The line depends on the pair of units and the separator alone, not on the input: it is worked out
-// again only when those change, not at every keystroke.
-void TFMain::ShowFactorLine(const TGroupRec* category, int in, int out) {
-  const QChar separator = DecimalSeparator();
-  QStringList pair{separator};
-  if (category)
-    pair << category->Units[in].Name << category->Units[in].Value << category->Units[out].Name
-         << category->Units[out].Value << category->Notes;
-  if (pair == FFactorPair) return;
-  FFactorPair = pair;
-  lbFactor->setText(category ? FactorLine(*category, in, out, separator, QDate::currentDate()) : QString());
-  lbFactor->setToolTip(lbFactor->text());
+  RememberCategoryChoice();
 }
 
 void TFMain::actAllUnitsExecute() {
@@ -159,7 +118,7 @@ void TFMain::PlaceAllUnits() {
   const QRect screen = this->screen()->availableGeometry();
   const QRect main = frameGeometry();
   const int width = FAllUnits->frameGeometry().width();
-  const int inputRight = edIn->mapToGlobal(QPoint(edIn->width(), 0)).x();
+  const int inputRight = FPanel->InputRight();
   int left = main.right() + 1;
   if (left + width > screen.right() + 1 && main.left() - width >= screen.left()) left = main.left() - width;
   if (left + width > screen.right() + 1) left = std::max(screen.right() + 1 - width, inputRight + 1);
@@ -172,35 +131,35 @@ void TFMain::PlaceAllUnits() {
 }
 
 void TFMain::RefreshAllUnits() {
-  const TCategoryPage* page = ActivePage();
-  if (page == nullptr) return FAllUnits->ShowRows(QString(), {});
-  const TGroupRec& group = FDocument.Groups()[MainPage->CurrentIndex()];
-  const int in = page->InputList()->Unit();
-  FAllUnits->ShowRows(in >= 0 ? QStringLiteral("%1 %2").arg(edIn->text(), group.Units[in].Name) : group.Name,
-                      {group, in, edIn->text(), ResultFormat(), actGroupThousands->isChecked()});
+  const TGroupRec* group = FConversion->Group();
+  if (group == nullptr) return FAllUnits->ShowRows(QString(), {});
+  const int in = FConversion->In();
+  const QString& input = FConversion->Input();
+  FAllUnits->ShowRows(in >= 0 ? QStringLiteral("%1 %2").arg(input, group->Units[in].Name) : group->Name,
+                      {*group, in, input, FConversion->Format(), FConversion->GroupsThousands()});
 }
 
 void TFMain::RecordHistory() {
   FHistoryTimer->stop();
-  const TCategoryPage* page = ActivePage();
-  if (page == nullptr || FPlainOutput.isEmpty()) return;
-  const TGroupRec& category = FDocument.Groups()[MainPage->CurrentIndex()];
-  const int in = page->InputList()->Unit();
-  const int out = page->OutputList()->Unit();
+  const TGroupRec* category = FConversion->Group();
+  const QString& output = FConversion->Result().Output;
+  if (category == nullptr || output.isEmpty()) return;
+  const int in = FConversion->In();
+  const int out = FConversion->Out();
   // A unit into itself tells nothing worth coming back to.
   if (in < 0 || out < 0 || in == out) return;
   FHistory.Add(
-      {edIn->text(), category.Name, category.Units[in].Name, category.Units[out].Name, FPlainOutput});
+      {FConversion->Input(), category->Name, category->Units[in].Name, category->Units[out].Name, output});
 }
 
-void TFMain::ShowHistoryMenu() {
+void TFMain::ShowHistoryMenu(const QPoint& where) {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("HistoryMenu"));
   if (FHistory.Entries().isEmpty()) menu.addAction(tr("Zatím žádné převody"))->setEnabled(false);
   for (const THistoryEntry& entry : FHistory.Entries())
     connect(menu.addAction(entry.Caption()), &QAction::triggered, this,
             [this, entry] { RestoreFromHistory(entry); });
-  menu.exec(edIn->mapToGlobal(QPoint(0, edIn->height())));
+  menu.exec(where);
 }
 
 void TFMain::RestoreFromHistory(const THistoryEntry& entry) {
@@ -213,16 +172,10 @@ void TFMain::RestoreFromHistory(const THistoryEntry& entry) {
 }
 
 void TFMain::ShowConversion(int category, int in, int out, const QString& input) {
-  MainPage->SetCurrentIndex(category);
-  TCategoryPage* page = ActivePage();
-  {
-    const QSignalBlocker inputBlocker(page->InputList());
-    const QSignalBlocker outputBlocker(page->OutputList());
-    page->InputList()->SetUnit(in);
-    page->OutputList()->SetUnit(out);
-  }
-  edIn->setText(input);
-  Convert();
+  FPanel->ShowCategory(category);
+  FPanel->ShowUnits(in, out);
+  FPanel->ShowInput(input);
+  FConversion->Choose(category, in, out);
 }
 
 void TFMain::LoadAids() {
@@ -232,8 +185,9 @@ void TFMain::LoadAids() {
   actGroupThousands->setChecked(Params.GroupThousands != 0);
   for (QAction* separator : FSeparators->actions())
     if (separator->data().toString() == Params.DecimalSeparator) separator->setChecked(true);
+  FConversion->SetSeparator(DecimalSeparator());
   // The pages built so far were made before the stars were known; the others take them when they are made.
-  if (!Params.Favourites.isEmpty()) ShowStars();
+  if (!Params.Favourites.isEmpty()) FPanel->ShowStars();
 }
 
 void TFMain::CollectAids() {

@@ -1,54 +1,21 @@
-// The input aids, the edit commands on the focused field, and the help.
+// The edit commands on the focused field, the keys the window takes for itself, and the help.
 #include "window/Main.h"
 
 #include "help/HelpWindow.h"
-#include "window/ExpressionPicker.h"
 #include "window/FittingScrollArea.h"
-#include "window/InputEdit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
-void TFMain::cbEvalCloseUp(int index) {
-  if (index >= 0) edIn->setText(edIn->text() + cbEval->itemText(index));
-}
-
-// The whole input becomes the clipboard's text, whatever was selected.
-void TFMain::btPasteClick() {
-  // Measured against the whole field, which the clipboard's text replaces.
-  edIn->selectAll();
-  edIn->Paste();
-  edIn->setFocus();
-}
-
-void TFMain::btCopy2Click() {
-  edIn->selectAll();
-  edIn->copy();
-  edIn->setCursorPosition(0);
-  edIn->setFocus();
-}
-
-// The plain number, also when the field shows its thousands grouped.
-void TFMain::btCopyClick() {
-  QApplication::clipboard()->setText(FPlainOutput);
-  edOut->setCursorPosition(0);
-  edIn->setFocus();
-}
-
-void TFMain::btClearClick() {
-  edIn->clear();
-  edIn->setFocus();
-}
-
-// Esc that no control took for itself (an open list closes on it) presses the window's cancel button.
+// Esc that no control took for itself (an open list closes on it) quits, as the window's cancel button does.
 void TFMain::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    btExit->click();
+    actExit->trigger();
     return;
   }
   QMainWindow::keyPressEvent(event);
