@@ -96,6 +96,13 @@ TFEdit::TFEdit(TGroupRec& category, QWidget* parent) : QDialog(parent), FCategor
   FormActivate();
 }
 
+// A cell still being typed when the dialog goes (Esc, the window closed) is committed as the grid goes, after
+// this part of the dialog is gone: its checks must not run on what is left of it.
+TFEdit::~TFEdit() {
+  disconnect(VL, nullptr, this, nullptr);
+  disconnect(VL->model(), nullptr, this, nullptr);
+}
+
 // A button for one of the grid's row commands: it leaves the focus in the grid, where the rows are edited.
 QPushButton* TFEdit::RowButton(const char* name, QAction* command) {
   auto* button = new QPushButton(command->text(), this);

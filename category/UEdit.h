@@ -17,6 +17,9 @@ class TFEdit : public QDialog {
 
  public:
   TFEdit(TGroupRec& category, QWidget* parent = nullptr);
+  ~TFEdit() override;
+  TFEdit(const TFEdit&) = delete;
+  TFEdit& operator=(const TFEdit&) = delete;
 
   void FormActivate();
   void btOkClick();
