@@ -44,6 +44,19 @@ class TTerminal {
     usleep(100000);
     EXPECT_EQ(write(FMaster, keys.constData(), static_cast<std::size_t>(keys.size())), keys.size());
   }
+  // Each step: the prompt to wait for and the keys to type at it. False, with the failure recorded, when
+  // the tool stops before a prompt shows.
+  bool TypeAtPrompts(const QList<std::pair<QByteArray, QByteArray>>& steps) {
+    for (const auto& [prompt, keys] : steps) {
+      if (!WaitFor(prompt)) {
+        ADD_FAILURE() << "no prompt \"" << prompt.toStdString() << "\" for " << keys.toStdString() << ":\n"
+                      << Screen().toStdString();
+        return false;
+      }
+      Type(keys);
+    }
+    return true;
+  }
   // The exit status once the tool has ended; reads the rest of the screen. A tool still running after
   // the guard's time is stopped, so that the failure is reported.
   int Finish() {
@@ -101,11 +114,7 @@ TEST_F(CliTest, ThePromptConvertsWithEditingAndHistoryUntilCtrlD) {
       {Target, "cm\r"},
       {Quantity, "\x04"},
   };
-  for (const auto& [prompt, keys] : steps) {
-    SCOPED_TRACE(keys.toStdString());
-    ASSERT_TRUE(terminal.WaitFor(prompt)) << terminal.Screen().toStdString();
-    terminal.Type(keys);
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts(steps));
   EXPECT_EQ(terminal.Finish(), 0);
   const QString screen = terminal.Screen();
   for (const char* shown : {"98425,1968503937\r\n", "0,621371192237334\r\n", "\n100\r\n", "\"1/0\" fails",
@@ -124,11 +133,7 @@ TEST_F(CliTest, ThePromptCompletesUnitsAndCtrlDAtTheTargetEndsItsLine) {
       {Quantity, "1 svetel\t km\r"},
       {Quantity, "\x04"},
   };
-  for (const auto& [prompt, keys] : steps) {
-    SCOPED_TRACE(keys.toStdString());
-    ASSERT_TRUE(terminal.WaitFor(prompt)) << terminal.Screen().toStdString();
-    terminal.Type(keys);
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts(steps));
   EXPECT_EQ(terminal.Finish(), 0);
   const QString screen = terminal.Screen();
   // The terminal may echo the key as "^D".
@@ -146,11 +151,7 @@ TEST_F(CliTest, ThePromptConvertsWithoutLibeditAfterANote) {
       {Quantity, "2,5 km in\r"}, {Quantity, "1 km\r"}, {Target, "mi\r"},
       {Quantity, "1 km\r"},      {Target, "\x04"},     {Quantity, "\x04"},
   };
-  for (const auto& [prompt, keys] : steps) {
-    SCOPED_TRACE(keys.toStdString());
-    ASSERT_TRUE(terminal.WaitFor(prompt)) << terminal.Screen().toStdString();
-    terminal.Type(keys);
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts(steps));
   EXPECT_EQ(terminal.Finish(), 0);
   const QString screen = terminal.Screen();
   EXPECT_TRUE(
